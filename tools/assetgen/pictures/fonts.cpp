@@ -1,0 +1,8 @@
+#include "pictures/pictures.h"
+
+namespace assetgen {
+
+Image MakeFontSheet(int index) { return PlainSheet(index); }
+Image MakeLabelSheet() { return PlainSheet(23); }
+
+}  // namespace assetgen
