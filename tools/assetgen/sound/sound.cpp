@@ -1,9 +1,14 @@
 #include "sound/sound.h"
 
+#include "sound/effects.h"
+#include "sound/wav_file.h"
+
 namespace assetgen {
 
-// The effects and tunes are composed in the files beside this one.
-void WriteSoundEffects(const std::string&) {}
+void WriteSoundEffects(const std::string& dir) {
+    for (const Effect& effect : MakeEffects()) WriteWav(dir + "/" + effect.file, ToPcm16(effect.samples), kEffectRate);
+}
+
 void WriteTunes(const std::string&) {}
 
 }  // namespace assetgen
