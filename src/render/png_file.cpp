@@ -44,4 +44,19 @@ bool ReadPng(const std::string& path, RgbPicture& out, std::string& error) {
     return true;
 }
 
+bool WritePng(const std::string& path, const RgbPicture& picture, std::string& error) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(picture.width);
+    image.height = static_cast<png_uint_32>(picture.height);
+    image.format = PNG_FORMAT_RGB;
+    if (!png_image_write_to_file(&image, path.c_str(), 0, picture.rgb.data(), 0, nullptr)) {
+        error = image.message[0] ? image.message : std::strerror(errno);
+        png_image_free(&image);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace quorbital

@@ -18,4 +18,7 @@ struct RgbPicture {
 // missing or not a readable PNG.
 bool ReadPng(const std::string& path, RgbPicture& out, std::string& error);
 
+// Writes an 8-bit RGB picture as PNG; false with a reason in error on failure.
+bool WritePng(const std::string& path, const RgbPicture& picture, std::string& error);
+
 }  // namespace quorbital

@@ -1,11 +1,11 @@
 #include "image.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+
+#include "render/png_file.h"
 
 namespace assetgen {
 
@@ -74,32 +74,10 @@ uint16_t To565(const Color& c, int x, int y, bool keepAboveBlack) {
     return static_cast<uint16_t>((r5 << 11) | (g6 << 5) | b5);
 }
 
-void WriteRgbPng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) throw std::runtime_error("cannot write " + path);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        throw std::runtime_error("PNG encoding failed for " + path);
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 6);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, const_cast<png_bytep>(rgb.data() + static_cast<size_t>(y) * width * 3));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    if (std::fclose(file) != 0) throw std::runtime_error("cannot finish " + path);
-}
-
 void Write(const std::string& path, const Image& image, bool sprite, quorbital::SheetKey key) {
     const int w = image.width(), h = image.height();
-    std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
+    quorbital::RgbPicture picture{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 3)};
+    std::vector<uint8_t>& rgb = picture.rgb;
     uint8_t keyR = 0, keyG = 0, keyB = 0;
     if (key == quorbital::SheetKey::NearBlack) {
         keyR = quorbital::kNearBlackR; keyG = quorbital::kNearBlackG; keyB = quorbital::kNearBlackB;
@@ -116,7 +94,8 @@ void Write(const std::string& path, const Image& image, bool sprite, quorbital::
             }
         }
     }
-    WriteRgbPng(path, w, h, rgb);
+    std::string error;
+    if (!quorbital::WritePng(path, picture, error)) throw std::runtime_error("cannot write " + path + ": " + error);
 }
 
 }  // namespace

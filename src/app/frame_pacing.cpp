@@ -1,0 +1,22 @@
+// Frame pacing: every tick waits a fixed time around the moment it shows its
+// frame, so the game's speed is that wait plus the tick's own work.
+#include <cmath>
+
+#include "main_form.h"
+
+namespace quorbital {
+
+// Returns once at least `seconds` have passed since the call. The platform
+// sleeps on the monotonic clock until just before the deadline and spins for
+// the rest, so the wait is as exact as a busy loop without burning a core.
+// No events are handled meanwhile.
+void MainForm::WaitSeconds(double seconds) {
+    waitElapsed = 0;
+    perfStart = platform.ClockNow();
+    const int64_t deadline = perfStart + static_cast<int64_t>(std::ceil(seconds * static_cast<double>(perfFreq)));
+    platform.WaitUntil(deadline);
+    perfNow = platform.ClockNow();
+    waitElapsed = static_cast<double>(perfNow - perfStart) / static_cast<double>(perfFreq);
+}
+
+}  // namespace quorbital

@@ -1,0 +1,129 @@
+// quorbital: the game.
+//
+//   quorbital [--window] [--data DIR] [--scores FILE]
+//   quorbital --headless --script FILE [--data DIR] [--scores FILE]
+//
+// Without --headless a script is replayed in a real window in real time.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "main_form.h"
+#include "platform/headless_platform.h"
+#include "platform/sdl/sdl_platform.h"
+#include "runner/runner.h"
+#include "runner/script.h"
+#include "runner/script_runner.h"
+#include "storage/scores_location.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+struct Options {
+    bool headless = false;
+    bool windowed = false;
+    std::string script;
+    std::string dataDir;
+    std::string scoresFile;
+};
+
+void Usage(FILE* out) {
+    std::fprintf(out,
+                 "usage: quorbital [--window] [--data DIR] [--scores FILE]\n"
+                 "       quorbital --headless --script FILE [--data DIR] [--scores FILE]\n"
+                 "  --window       play in a resizable 800 x 600 window instead of full screen\n"
+                 "  --headless     no window, no sound, simulated clock (needs --script)\n"
+                 "  --script FILE  run the game from a script ('-' reads standard input)\n"
+                 "  --data DIR     the game's data folder (default: DATA beside the program)\n"
+                 "  --scores FILE  the top-20 file to use\n");
+}
+
+std::string ProgramFolder() {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(".") : self.parent_path().string();
+}
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        if (arg == "--headless") o.headless = true;
+        else if (arg == "--window") o.windowed = true;
+        else if (arg == "--script") { if (!value(o.script)) return false; }
+        else if (arg == "--data") { if (!value(o.dataDir)) return false; }
+        else if (arg == "--scores") { if (!value(o.scoresFile)) return false; }
+        else if (arg == "--help" || arg == "-h") { Usage(stdout); std::exit(0); }
+        else {
+            std::fprintf(stderr, "quorbital: unknown option '%s'\n", arg.c_str());
+            return false;
+        }
+    }
+    if (o.headless && o.script.empty()) {
+        std::fprintf(stderr, "quorbital: --headless needs a --script to run\n");
+        return false;
+    }
+    return true;
+}
+
+bool LoadScript(const std::string& file, quorbital::Script& script) {
+    std::string source;
+    if (file == "-") {
+        source.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream in(file);
+        if (!in) {
+            std::fprintf(stderr, "quorbital: cannot read the script %s\n", file.c_str());
+            return false;
+        }
+        source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string error;
+    if (!quorbital::ParseScript(source, script, error)) {
+        std::fprintf(stderr, "quorbital: %s: %s\n", file == "-" ? "standard input" : file.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        Usage(stderr);
+        return kUsageError;
+    }
+    quorbital::Script script;
+    if (!options.script.empty() && !LoadScript(options.script, script)) return kUsageError;
+
+    quorbital::GamePaths paths;
+    paths.dataDir = options.dataDir.empty() ? ProgramFolder() + "/DATA" : options.dataDir;
+    paths.scoresFile = options.scoresFile.empty() ? quorbital::DefaultScoresFile(paths.dataDir) : options.scoresFile;
+
+    std::unique_ptr<quorbital::Platform> platform;
+    if (options.headless) {
+        platform = std::make_unique<quorbital::HeadlessPlatform>();
+    } else {
+        auto sdl = std::make_unique<quorbital::SdlPlatform>(quorbital::SdlOptions{options.windowed});
+        if (!sdl->Start()) return 1;
+        platform = std::move(sdl);
+    }
+    // The game's state is large; it lives on the heap, once, for the whole run.
+    auto form = std::make_unique<quorbital::MainForm>(*platform, paths);
+    if (!options.script.empty()) return quorbital::RunScript(*form, *platform, script, stdout);
+    return quorbital::RunLive(*form, *platform);
+}

@@ -1,0 +1,130 @@
+// Everything the game needs from outside: the clock, the screen, the
+// keyboard, sound and music, message boxes and the single-instance lock.
+// Two implementations: the SDL2 one for playing and a headless one for tests
+// and scripted runs. Game code never talks to the operating system directly.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "render/surface.h"
+
+namespace quorbital {
+
+// One entry of the display's mode list.
+struct DisplayMode {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t bitsPerPixel = 0;
+    int32_t refreshRate = 0;
+};
+
+// Results of a display-mode change, with the values the game's messages use.
+enum DisplayChange : int32_t {
+    kDispChangeSuccessful = 0,
+    kDispChangeRestart = 1,
+    kDispChangeFailed = -1,
+    kDispChangeBadMode = -2,
+    kDispChangeNotUpdated = -3,
+    kDispChangeBadFlags = -4,
+};
+
+enum class MessageIcon { Critical, Question };
+
+// A line of the splash window's text.
+struct SplashLabel {
+    const char* text;
+    double points;    // font size in points, bold sans-serif
+    uint8_t r, g, b;  // text colour
+    int32_t x, y;     // top-left in pixels
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // --- Clock: a monotonic high-resolution counter.
+    virtual int64_t ClockFrequency() = 0;  // counts per second; 0 when there is none
+    virtual int64_t ClockNow() = 0;
+    // Returns once the counter has reached the given value, never earlier.
+    virtual void WaitUntil(int64_t count) = 0;
+    // Seed for the game's random generator: the clock when playing, a fixed
+    // number in scripted runs.
+    uint32_t RandomSeed() { return seedFixed_ ? fixedSeed_ : ClockSeed(); }
+    void SetFixedSeed(uint32_t seed) {
+        seedFixed_ = true;
+        fixedSeed_ = seed;
+    }
+
+    // --- Display.
+    virtual int32_t ScreenWidth() = 0;   // of the current display mode
+    virtual int32_t ScreenHeight() = 0;
+    virtual DisplayMode CurrentMode() = 0;
+    // Mode i of the driver's list; false past the end.
+    virtual bool EnumMode(int32_t index, DisplayMode& mode) = 0;
+    virtual int32_t ChangeMode(const DisplayMode& mode) = 0;  // a DisplayChange value
+    virtual void HideCursor() = 0;
+    virtual void ShowSplash(const SplashLabel* labels, int count) = 0;
+    // Width and height in pixels of a splash label's text.
+    virtual void MeasureSplashText(const char* text, double points, int32_t& width, int32_t& height) = 0;
+    // Opens the game's window for a play area of the given size.
+    virtual void OpenGameWindow(int32_t width, int32_t height) = 0;
+    // Shows a composed frame, scaled to fill the screen with its aspect kept.
+    virtual void Present(const Surface& frame) = 0;
+    virtual void ShowMessage(const char* title, const char* text, MessageIcon icon) = 0;
+    // Puts the display back as it was before the game changed it.
+    virtual void CloseGameWindow() = 0;
+
+    // --- Keyboard. Keys are the game's key codes (kKeyLeft, 'A', ...).
+    // Handles the system's pending events; false once the player or the system
+    // asks the program to end (window closed, SIGINT, SIGTERM).
+    virtual bool PumpEvents() = 0;
+    // The next key-down event since the last call, oldest first.
+    virtual bool NextKeyDown(int32_t& key) = 0;
+    bool IsKeyDown(int32_t key);
+    // While scripted, polling sees the script's keys instead of the keyboard.
+    void SetScriptedKeys(bool on) { scripted_ = on; }
+    void SetScriptedKey(int32_t key, bool down);
+
+    // --- Sound and music.
+    // Opens the audio device and loads every effect and tune once.
+    virtual void OpenAudio(const std::string& dataDir, const char* const* effects, int effectCount,
+                           const char* const* tunes, int tuneCount) = 0;
+    virtual void CloseAudio() = 0;
+    void PlaySound(const char* file);  // cuts off the effect playing
+    virtual void PlayTune(const char* file) = 0;  // loops until stopped or replaced
+    virtual void StopTune() = 0;
+    // The effects played since the last call (names as passed), for scripted dumps.
+    int TakeSoundLog(const char** out, int max);
+
+    // --- One copy of the game at a time.
+    virtual bool AcquireInstanceLock() = 0;
+
+protected:
+    virtual uint32_t ClockSeed() = 0;
+    virtual bool OsKeyDown(int32_t key) = 0;
+    virtual void PlayEffect(const char* file) = 0;
+
+private:
+    static constexpr int kSoundLogSize = 1024;
+    bool seedFixed_ = false;
+    uint32_t fixedSeed_ = 0;
+    bool scripted_ = false;
+    bool scriptedDown_[256] = {};
+    const char* soundLog_[kSoundLogSize] = {};
+    int soundLogCount_ = 0;
+};
+
+// The game's key codes: the codes of the keys it knows.
+constexpr int32_t kKeyBackspace = 8;
+constexpr int32_t kKeyEnter = 13;
+constexpr int32_t kKeyCtrl = 17;
+constexpr int32_t kKeyEsc = 27;
+constexpr int32_t kKeySpace = 32;
+constexpr int32_t kKeyLeft = 37;
+constexpr int32_t kKeyUp = 38;
+constexpr int32_t kKeyRight = 39;
+constexpr int32_t kKeyDown = 40;
+// Digits are '0'..'9' (48..57) and letters 'A'..'Z' (65..90).
+
+}  // namespace quorbital

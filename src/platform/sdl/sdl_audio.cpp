@@ -1,0 +1,98 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace quorbital {
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferFrames = 1024;  // about 23 ms: effects are not late
+constexpr int kEffectChannel = 0;
+
+}  // namespace
+
+bool SdlAudio::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+        std::fprintf(stderr, "quorbital: no sound device (%s); playing without sound\n", SDL_GetError());
+        return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate_, &format, &channels_);  // the device may differ from what was asked
+    Mix_AllocateChannels(1);
+    Mix_HookMusic(&SdlAudio::MusicHook, this);
+    open_ = true;
+    return true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    for (Effect& e : effects_) Mix_FreeChunk(e.chunk);
+    for (Tune& t : tunes_) openmpt_module_destroy(t.module);
+    Mix_CloseAudio();
+}
+
+// A missing or unreadable file stays silent; the game goes on without it.
+void SdlAudio::LoadEffect(const std::string& path, const char* name) {
+    if (!open_) return;
+    if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) effects_.push_back({name, chunk});
+}
+
+void SdlAudio::LoadTune(const std::string& path, const char* name) {
+    if (!open_) return;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return;
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    openmpt_module* module = openmpt_module_create_from_memory2(
+        bytes.data(), bytes.size(), openmpt_log_func_silent, nullptr, openmpt_error_func_ignore, nullptr, nullptr,
+        nullptr, nullptr);
+    if (!module) return;
+    openmpt_module_set_repeat_count(module, -1);  // loops until stopped or replaced
+    tunes_.push_back({name, module});
+}
+
+void SdlAudio::PlayEffect(const char* name) {
+    for (Effect& e : effects_)
+        if (e.name == name) Mix_PlayChannel(kEffectChannel, e.chunk, 0);
+}
+
+void SdlAudio::PlayTune(const char* name) {
+    for (Tune& t : tunes_) {
+        if (t.name != name) continue;
+        std::lock_guard<std::mutex> guard(lock_);
+        openmpt_module_set_position_seconds(t.module, 0.0);
+        playing_ = t.module;
+        return;
+    }
+    StopTune();
+}
+
+void SdlAudio::StopTune() {
+    std::lock_guard<std::mutex> guard(lock_);
+    playing_ = nullptr;
+}
+
+void SdlAudio::MusicHook(void* self, Uint8* stream, int length) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    std::lock_guard<std::mutex> guard(audio->lock_);
+    const int channels = audio->channels_;
+    const size_t frameBytes = static_cast<size_t>(channels) * sizeof(int16_t);
+    const size_t frames = static_cast<size_t>(length) / frameBytes;
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    size_t done = 0;
+    if (audio->playing_) {
+        if (channels == 1) done = openmpt_module_read_mono(audio->playing_, audio->rate_, frames, out);
+        else if (channels == 2) done = openmpt_module_read_interleaved_stereo(audio->playing_, audio->rate_, frames, out);
+        else if (channels == 4) done = openmpt_module_read_interleaved_quad(audio->playing_, audio->rate_, frames, out);
+    }
+    std::memset(stream + done * frameBytes, 0, (frames - done) * frameBytes);
+}
+
+}  // namespace quorbital

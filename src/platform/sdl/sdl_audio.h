@@ -1,0 +1,48 @@
+// Sound through SDL2_mixer: effects as WAV chunks on one channel, so a new
+// effect cuts off the one playing, and module music rendered by libopenmpt
+// into the mixer's music hook.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <libopenmpt/libopenmpt.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace quorbital {
+
+class SdlAudio {
+public:
+    // Opens the device; false (and silence from then on) when there is none.
+    bool Open();
+    ~SdlAudio();
+
+    void LoadEffect(const std::string& path, const char* name);
+    void LoadTune(const std::string& path, const char* name);
+    void PlayEffect(const char* name);
+    void PlayTune(const char* name);
+    void StopTune();
+
+private:
+    static void MusicHook(void* self, Uint8* stream, int length);
+
+    struct Effect {
+        std::string name;
+        Mix_Chunk* chunk;
+    };
+    struct Tune {
+        std::string name;
+        openmpt_module* module;
+    };
+    bool open_ = false;
+    int rate_ = 44100;
+    int channels_ = 2;
+    std::vector<Effect> effects_;
+    std::vector<Tune> tunes_;
+    std::mutex lock_;  // guards playing_ against the audio thread
+    openmpt_module* playing_ = nullptr;
+};
+
+}  // namespace quorbital

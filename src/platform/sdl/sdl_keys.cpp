@@ -1,0 +1,47 @@
+#include "platform/sdl/sdl_keys.h"
+
+#include "platform/platform.h"
+
+namespace quorbital {
+
+int32_t GameKeyFromSdl(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LEFT: return kKeyLeft;
+        case SDLK_RIGHT: return kKeyRight;
+        case SDLK_UP: return kKeyUp;
+        case SDLK_DOWN: return kKeyDown;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return kKeyCtrl;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return kKeyEnter;
+        case SDLK_ESCAPE: return kKeyEsc;
+        case SDLK_SPACE: return kKeySpace;
+        case SDLK_BACKSPACE: return kKeyBackspace;
+        default: break;
+    }
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    return -1;
+}
+
+bool SdlKeyHeld(int32_t gameKey) {
+    const Uint8* state = SDL_GetKeyboardState(nullptr);
+    auto held = [&](SDL_Keycode k) { return state[SDL_GetScancodeFromKey(k)] != 0; };
+    switch (gameKey) {
+        case kKeyLeft: return held(SDLK_LEFT);
+        case kKeyRight: return held(SDLK_RIGHT);
+        case kKeyUp: return held(SDLK_UP);
+        case kKeyDown: return held(SDLK_DOWN);
+        case kKeyCtrl: return held(SDLK_LCTRL) || held(SDLK_RCTRL);
+        case kKeyEnter: return held(SDLK_RETURN) || held(SDLK_KP_ENTER);
+        case kKeyEsc: return held(SDLK_ESCAPE);
+        case kKeySpace: return held(SDLK_SPACE);
+        case kKeyBackspace: return held(SDLK_BACKSPACE);
+        default: break;
+    }
+    if (gameKey >= 'A' && gameKey <= 'Z') return held(SDLK_a + (gameKey - 'A'));
+    if (gameKey >= '0' && gameKey <= '9') return held(SDLK_0 + (gameKey - '0'));
+    return false;
+}
+
+}  // namespace quorbital

@@ -1,0 +1,320 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_keys.h"
+
+namespace quorbital {
+
+namespace {
+
+constexpr int64_t kNanosPerSecond = 1000000000;
+constexpr int64_t kSpinNanos = 1000000;  // sleep until 1 ms before a deadline, then spin
+constexpr int32_t kWindowWidth = 800;
+constexpr int32_t kWindowHeight = 600;
+
+const char* const kSplashFonts[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+};
+
+// Splash sizes are given in points at the usual 96 dots per inch.
+int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+TTF_Font* OpenSplashFont(double points) {
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) return nullptr;
+    for (const char* path : kSplashFonts)
+        if (TTF_Font* font = TTF_OpenFont(path, PointsToPixels(points))) return font;  // a bold face
+    return nullptr;
+}
+
+std::string LockFilePath() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime) return std::string(runtime) + "/quorbital.lock";
+    return "/tmp/quorbital-" + std::to_string(getuid()) + ".lock";
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(SdlOptions options) : options_(options) {}
+
+SdlPlatform::~SdlPlatform() {
+    audio_.reset();
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (TTF_WasInit()) TTF_Quit();
+    if (videoStarted_) SDL_Quit();
+    if (lockFd_ >= 0) close(lockFd_);
+}
+
+bool SdlPlatform::Start() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "quorbital: cannot open the screen: %s\n", SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    return true;
+}
+
+// --- Clock: CLOCK_MONOTONIC in nanoseconds.
+
+int64_t SdlPlatform::ClockFrequency() {
+    timespec resolution;
+    return clock_getres(CLOCK_MONOTONIC, &resolution) == 0 ? kNanosPerSecond : 0;
+}
+
+int64_t SdlPlatform::ClockNow() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * kNanosPerSecond + now.tv_nsec;
+}
+
+// Sleeping to the deadline itself would often wake late; the last
+// millisecond is spun on the clock, which returns within a microsecond.
+void SdlPlatform::WaitUntil(int64_t count) {
+    const int64_t wake = count - kSpinNanos;
+    if (wake > ClockNow()) {
+        timespec at{static_cast<time_t>(wake / kNanosPerSecond), static_cast<long>(wake % kNanosPerSecond)};
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) != 0) {
+        }
+    }
+    while (ClockNow() < count) {
+    }
+}
+
+uint32_t SdlPlatform::ClockSeed() {
+    const time_t now = time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
+    const uint32_t secondsSinceMidnight = static_cast<uint32_t>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec);
+    return secondsSinceMidnight ^ static_cast<uint32_t>(ClockNow());
+}
+
+// --- Display. In a window there is no mode to change: the list is empty.
+
+int32_t SdlPlatform::ScreenWidth() {
+    if (options_.windowed) return kWindowWidth;
+    SDL_DisplayMode mode;
+    return SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.w : kWindowWidth;
+}
+
+int32_t SdlPlatform::ScreenHeight() {
+    if (options_.windowed) return kWindowHeight;
+    SDL_DisplayMode mode;
+    return SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.h : kWindowHeight;
+}
+
+DisplayMode SdlPlatform::CurrentMode() {
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) != 0) return {ScreenWidth(), ScreenHeight(), 32, 60};
+    return {ScreenWidth(), ScreenHeight(), static_cast<int32_t>(SDL_BITSPERPIXEL(mode.format)), mode.refresh_rate};
+}
+
+bool SdlPlatform::EnumMode(int32_t index, DisplayMode& mode) {
+    if (options_.windowed || index < 0 || index >= SDL_GetNumDisplayModes(0)) return false;
+    SDL_DisplayMode m;
+    if (SDL_GetDisplayMode(0, index, &m) != 0) return false;
+    mode = {m.w, m.h, static_cast<int32_t>(SDL_BITSPERPIXEL(m.format)), m.refresh_rate};
+    return true;
+}
+
+int32_t SdlPlatform::ChangeMode(const DisplayMode& mode) {
+    if (!EnsureWindow()) return kDispChangeFailed;
+    SDL_DisplayMode desktop;
+    SDL_GetDesktopDisplayMode(0, &desktop);
+    if (mode.width == desktop.w && mode.height == desktop.h &&
+        static_cast<int32_t>(SDL_BITSPERPIXEL(desktop.format)) == mode.bitsPerPixel) {
+        // Back to the desktop's own mode.
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        modeChanged_ = false;
+        return kDispChangeSuccessful;
+    }
+    for (int i = 0; i < SDL_GetNumDisplayModes(0); ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+        if (m.w != mode.width || m.h != mode.height || m.refresh_rate != mode.refreshRate ||
+            static_cast<int32_t>(SDL_BITSPERPIXEL(m.format)) != mode.bitsPerPixel)
+            continue;
+        if (SDL_SetWindowDisplayMode(window_, &m) != 0 || SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0)
+            return kDispChangeFailed;
+        modeChanged_ = true;
+        return kDispChangeSuccessful;
+    }
+    return kDispChangeBadMode;
+}
+
+void SdlPlatform::HideCursor() { SDL_ShowCursor(SDL_DISABLE); }
+
+bool SdlPlatform::EnsureWindow() {
+    if (window_) return true;
+    const Uint32 flags = options_.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Quorbital", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                               kWindowHeight, flags);
+    if (!window_) {
+        std::fprintf(stderr, "quorbital: cannot open the window: %s\n", SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        std::fprintf(stderr, "quorbital: cannot draw in the window: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    return true;
+}
+
+void SdlPlatform::MeasureSplashText(const char* text, double points, int32_t& width, int32_t& height) {
+    width = height = 0;
+    if (TTF_Font* font = OpenSplashFont(points)) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, text, &w, &h);
+        width = w;
+        height = h;
+        TTF_CloseFont(font);
+    }
+}
+
+void SdlPlatform::ShowSplash(const SplashLabel* labels, int count) {
+    if (!EnsureWindow()) return;
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    // Labels are placed in screen pixels; the renderer draws in window pixels.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const double sx = static_cast<double>(outW) / ScreenWidth(), sy = static_cast<double>(outH) / ScreenHeight();
+    for (int i = 0; i < count; ++i) {
+        TTF_Font* font = OpenSplashFont(labels[i].points);
+        if (!font) continue;
+        SDL_Surface* text = TTF_RenderUTF8_Blended(font, labels[i].text, SDL_Color{labels[i].r, labels[i].g, labels[i].b, 255});
+        if (text) {
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, text);
+            const SDL_Rect at{static_cast<int>(labels[i].x * sx), static_cast<int>(labels[i].y * sy), text->w, text->h};
+            SDL_RenderCopy(renderer_, texture, nullptr, &at);
+            SDL_DestroyTexture(texture);
+            SDL_FreeSurface(text);
+        }
+        TTF_CloseFont(font);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlPlatform::EnsureRenderer(int32_t width, int32_t height) {
+    if (!EnsureWindow()) return false;
+    if (texture_ && textureWidth_ == width && textureHeight_ == height) return true;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+    textureWidth_ = width;
+    textureHeight_ = height;
+    // The play area keeps its aspect: bars fill the rest of the screen.
+    SDL_RenderSetLogicalSize(renderer_, width, height);
+    return texture_ != nullptr;
+}
+
+void SdlPlatform::OpenGameWindow(int32_t width, int32_t height) {
+    if (EnsureRenderer(width, height)) SDL_RaiseWindow(window_);
+}
+
+void SdlPlatform::Present(const Surface& frame) {
+    if (!EnsureRenderer(frame.width, frame.height)) return;
+    SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * static_cast<int>(sizeof(uint16_t)));
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::ShowMessage(const char* title, const char* text, MessageIcon icon) {
+    std::fprintf(stderr, "%s: %s\n", title, text);
+    const Uint32 flags = icon == MessageIcon::Critical ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
+    if (window_) SDL_SetWindowFullscreen(window_, 0);  // a box over a full-screen window may stay hidden
+    SDL_ShowCursor(SDL_ENABLE);
+    SDL_ShowSimpleMessageBox(flags, title, text, window_);
+    SDL_ShowCursor(SDL_DISABLE);
+}
+
+void SdlPlatform::CloseGameWindow() {
+    if (!window_) return;
+    // Leaving full screen puts back the desktop's mode.
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_HideWindow(window_);
+    SDL_ShowCursor(SDL_ENABLE);
+    modeChanged_ = false;
+}
+
+// --- Keyboard.
+
+bool SdlPlatform::PumpEvents() {
+    SDL_Event event;
+    bool keepGoing = true;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) keepGoing = false;
+        if (event.type == SDL_KEYDOWN) {
+            const int32_t key = GameKeyFromSdl(event.key.keysym.sym);
+            if (key >= 0 && queueCount_ < kQueueSize) queue_[(queueHead_ + queueCount_++) % kQueueSize] = key;
+        }
+    }
+    return keepGoing;
+}
+
+bool SdlPlatform::NextKeyDown(int32_t& key) {
+    if (queueCount_ == 0) return false;
+    key = queue_[queueHead_];
+    queueHead_ = (queueHead_ + 1) % kQueueSize;
+    --queueCount_;
+    return true;
+}
+
+bool SdlPlatform::OsKeyDown(int32_t key) { return SdlKeyHeld(key); }
+
+// --- Sound.
+
+void SdlPlatform::OpenAudio(const std::string& dataDir, const char* const* effects, int effectCount,
+                            const char* const* tunes, int tuneCount) {
+    audio_ = std::make_unique<SdlAudio>();
+    if (!audio_->Open()) return;
+    for (int i = 0; i < effectCount; ++i) audio_->LoadEffect(dataDir + "/" + effects[i], effects[i]);
+    for (int i = 0; i < tuneCount; ++i) audio_->LoadTune(dataDir + "/" + tunes[i], tunes[i]);
+}
+
+void SdlPlatform::CloseAudio() { audio_.reset(); }
+
+void SdlPlatform::PlayEffect(const char* file) {
+    if (audio_) audio_->PlayEffect(file);
+}
+
+void SdlPlatform::PlayTune(const char* file) {
+    if (audio_) audio_->PlayTune(file);
+}
+
+void SdlPlatform::StopTune() {
+    if (audio_) audio_->StopTune();
+}
+
+// --- One copy at a time: a lock file held for the program's life, which the
+// system releases if the game dies.
+bool SdlPlatform::AcquireInstanceLock() {
+    const std::string path = LockFilePath();
+    lockFd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd_ < 0) return true;  // no place for a lock: do not stop the player
+    if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+    close(lockFd_);
+    lockFd_ = -1;
+    return false;
+}
+
+}  // namespace quorbital

@@ -1,0 +1,74 @@
+// The platform for playing: one SDL2 window, the keyboard, SDL2_mixer sound
+// with module music from libopenmpt, the monotonic clock and a lock file.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace quorbital {
+
+class SdlAudio;
+
+struct SdlOptions {
+    bool windowed = false;  // a resizable 800 x 600 window instead of full screen
+};
+
+class SdlPlatform : public Platform {
+public:
+    explicit SdlPlatform(SdlOptions options);
+    ~SdlPlatform() override;
+    // False with a message on standard error when SDL's video cannot start.
+    bool Start();
+
+    int64_t ClockFrequency() override;
+    int64_t ClockNow() override;
+    void WaitUntil(int64_t count) override;
+    int32_t ScreenWidth() override;
+    int32_t ScreenHeight() override;
+    DisplayMode CurrentMode() override;
+    bool EnumMode(int32_t index, DisplayMode& mode) override;
+    int32_t ChangeMode(const DisplayMode& mode) override;
+    void HideCursor() override;
+    void ShowSplash(const SplashLabel* labels, int count) override;
+    void MeasureSplashText(const char* text, double points, int32_t& width, int32_t& height) override;
+    void OpenGameWindow(int32_t width, int32_t height) override;
+    void Present(const Surface& frame) override;
+    void ShowMessage(const char* title, const char* text, MessageIcon icon) override;
+    void CloseGameWindow() override;
+    bool PumpEvents() override;
+    bool NextKeyDown(int32_t& key) override;
+    void OpenAudio(const std::string& dataDir, const char* const* effects, int effectCount,
+                   const char* const* tunes, int tuneCount) override;
+    void CloseAudio() override;
+    void PlayTune(const char* file) override;
+    void StopTune() override;
+    bool AcquireInstanceLock() override;
+
+protected:
+    uint32_t ClockSeed() override;
+    bool OsKeyDown(int32_t key) override;
+    void PlayEffect(const char* file) override;
+
+private:
+    bool EnsureWindow();
+    bool EnsureRenderer(int32_t width, int32_t height);
+
+    SdlOptions options_;
+    bool videoStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int32_t textureWidth_ = 0, textureHeight_ = 0;
+    bool modeChanged_ = false;
+    int lockFd_ = -1;
+    std::unique_ptr<SdlAudio> audio_;
+    static constexpr int kQueueSize = 256;
+    int32_t queue_[kQueueSize] = {};
+    int queueHead_ = 0, queueCount_ = 0;
+};
+
+}  // namespace quorbital
