@@ -5,26 +5,10 @@
 
 #include "pictures/pictures.h"
 #include "pictures/ship_model.h"
+#include "pictures/sprite_rim.h"
 
 namespace assetgen {
 namespace {
-
-bool Solid(const Image& frame, int x, int y) { return frame.Get(x, y).a >= 0.5f; }
-
-// A dark rim on every outline pixel keeps the ship crisp on any background:
-// softer on the lit upper-left side, deeper on the shadowed one.
-Image WithRim(const Image& frame) {
-    Image out = frame;
-    for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x) {
-            if (!Solid(frame, x, y)) continue;
-            const bool openLeftUp = !Solid(frame, x - 1, y) || !Solid(frame, x, y - 1);
-            const bool openRightDown = !Solid(frame, x + 1, y) || !Solid(frame, x, y + 1);
-            if (openRightDown) out.Set(x, y, Scale(frame.Get(x, y), 0.45f));
-            else if (openLeftUp) out.Set(x, y, Scale(frame.Get(x, y), 0.70f));
-        }
-    return out;
-}
 
 struct ShieldTint {
     Color inner;  // against the hull, almost white hot
@@ -42,7 +26,7 @@ float DistanceToHull(const Image& frame, int x, int y) {
     const int r = static_cast<int>(kShieldReach) + 1;
     for (int j = y - r; j <= y + r; ++j)
         for (int i = x - r; i <= x + r; ++i)
-            if (Solid(frame, i, j)) best = std::min(best, std::hypot(static_cast<float>(i - x), static_cast<float>(j - y)));
+            if (SolidPixel(frame, i, j)) best = std::min(best, std::hypot(static_cast<float>(i - x), static_cast<float>(j - y)));
     return best;
 }
 
@@ -53,7 +37,7 @@ Image WithShield(const Image& ship, const ShieldTint& tint) {
     const float centre = kShipFrameSize / 2.0f;
     for (int y = 0; y < ship.height(); ++y)
         for (int x = 0; x < ship.width(); ++x) {
-            if (Solid(ship, x, y)) continue;
+            if (SolidPixel(ship, x, y)) continue;
             const float dx = x + 0.5f - centre, dy = y + 0.5f - centre;
             if (std::hypot(dx, dy) > kShieldRadius) continue;
             const float d = DistanceToHull(ship, x, y);
@@ -76,7 +60,7 @@ const ShieldTint kOrange{{1.0f, 0.94f, 0.66f, 1}, {1.0f, 0.52f, 0.10f, 1}, {0.28
 Image MakeShipSheet(int index) {
     Image sheet(kShipFrameSize, kShipFrameSize * kShipHeadings);
     for (int heading = 0; heading < kShipHeadings; ++heading) {
-        Image frame = WithRim(RenderShipFrame(heading));
+        Image frame = WithDarkRim(RenderShipFrame(heading));
         if (index == 12) frame = WithShield(frame, kViolet);
         if (index == 13) frame = WithShield(frame, kOrange);
         sheet.Draw(frame, 0, heading * kShipFrameSize);
