@@ -30,7 +30,7 @@ BlastStyle LumpyPuff() {
 // The ship's or the alien's end: a large fireball with secondary bursts and
 // flying sparks. Its fire lasts into frame 14 and its smoke into frame 21.
 BlastStyle BigBlast() {
-    return {72, 0.40f, 2.0f, 0.62f, 0.52f, 0.15f, 1601,
+    return {72, 0.40f, 2.0f, 0.60f, 0.45f, 0.15f, 1601,
             {{0, 0, 1, 0}, {-22, -14, 0.55f, 0.06f}, {20, -18, 0.5f, 0.12f}, {6, 24, 0.55f, 0.09f}},
             ScatterSparks(22, 1602)};
 }
@@ -43,7 +43,7 @@ constexpr float kRingReach = 92;
 // Time of frame f of the big explosion: its whole life, down to thin smoke,
 // plays in the readable frames; the rest lets the last wisps go.
 float BigBlastTime(int f, int frames) {
-    constexpr float kReadableShare = 0.9f;
+    constexpr float kReadableShare = 0.96f;
     if (f < kBigReadableFrames) return kReadableShare * f / (kBigReadableFrames - 1);
     return kReadableShare + (1 - kReadableShare) * (f - kBigReadableFrames + 1) / (frames - kBigReadableFrames);
 }

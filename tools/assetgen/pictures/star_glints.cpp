@@ -15,8 +15,8 @@ float GlintField(float x, float y) {
     const float dx = std::fabs(x - kCentre), dy = std::fabs(y - kCentre);
     const float core = std::exp(-(dx * dx + dy * dy) / 1.1f);
     // Thin rays along the axes, fading towards the frame's edge.
-    const float rays = std::exp(-dy * dy / 0.18f) * std::exp(-dx / 1.6f) + std::exp(-dx * dx / 0.18f) * std::exp(-dy / 1.6f);
-    return core + 0.55f * rays;
+    const float rays = std::exp(-dy * dy / 0.25f) * std::exp(-dx / 2.0f) + std::exp(-dx * dx / 0.25f) * std::exp(-dy / 2.0f);
+    return core + 0.75f * rays;
 }
 
 ColorRamp Tinted(Color tint) {
