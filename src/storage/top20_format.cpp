@@ -73,6 +73,7 @@ void DefaultTop20(TopEntry* entries) {
         const int32_t fromBottom = kTopRecordCount + 1 - rank;
         TopEntry& e = entries[rank - 1];
         e.name.Assign(kNames[kNameOfRank[rank - 1]]);
+        while (e.name.Length() < kTopNameWidth) e.name.Append(' ');  // as a read gives them
         e.galaxy = (fromBottom + 1) / 2;
         e.score = 375 * fromBottom * fromBottom;
     }

@@ -1,0 +1,95 @@
+// The real program run from scripts, as tools outside the project run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "game_fixture.h"
+
+namespace quorbital::testing {
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+};
+
+RunResult RunGame(const TempDir& dir, const std::string& script, const std::string& scores) {
+    const std::string scriptFile = dir.File("script.txt");
+    std::ofstream(scriptFile) << script;
+    const std::string command = std::string(QUORBITAL_EXE) + " --headless --script " + scriptFile +
+                                " --data " + QUORBITAL_DATA_DIR + " --scores " + scores + " 2>" +
+                                dir.File("stderr.txt");
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ScriptedRun, FirstDumpShowsTheTitleScreenAndADefaultScoreFileIsMade) {
+    TempDir dir;
+    const RunResult run = RunGame(dir, "seed 7\ntick 3\ndump\n", dir.File("dtt.dat"));
+    EXPECT_EQ(run.status, 0);
+    for (const char* field : {"{\"tick\":3,\"timer\":2,\"quit\":false,\"screenId\":0,\"menuActive\":-1",
+                              "\"music\":\"G12.MUS\"", "\"objects\":{\"0\":[[0,400,300,3,",
+                              "\"top20\":[[\"turbo blaster zorgo  \",10,150000]", "\"sounds\":[]}"})
+        EXPECT_NE(run.out.find(field), std::string::npos) << field << "\n" << run.out;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
+    const std::string scores = ReadFile(dir.File("dtt.dat"));
+    ASSERT_EQ(scores.size(), 600u);
+    EXPECT_EQ(static_cast<uint8_t>(scores[0]), 't' ^ 1);
+    EXPECT_EQ(static_cast<uint8_t>(scores[599]), '0' ^ (600 % 57));
+}
+
+TEST(ScriptedRun, SameSeedSameKeysSameDumps) {
+    TempDir dir;
+    const std::string script = "seed 3\ntap down\ntick 2\ntap up\ntick 5\ndump\n";
+    const RunResult first = RunGame(dir, script, dir.File("a.dat"));
+    const RunResult second = RunGame(dir, script, dir.File("b.dat"));
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out.find("\"menuBoxY\":214"), std::string::npos);
+    EXPECT_NE(first.out.find("\"sounds\":[\"MOE.DAT\",\"MOE.DAT\"]"), std::string::npos) << first.out;
+}
+
+TEST(ScriptedRun, EscOnTheMenuEndsTheRunWithStatusZero) {
+    TempDir dir;
+    const RunResult run = RunGame(dir, "tick 2\ntap esc\ntick\ndump\n", dir.File("dtt.dat"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+TEST(ScriptedRun, AMalformedLineIsNamedAndEndsWithStatusTwo) {
+    TempDir dir;
+    for (const std::string bad : {"jump 3", "down f1", "set nosuchvariable 1", "obj 2 300 x 5", "tick many"}) {
+        const RunResult run = RunGame(dir, "tick\n# a comment\n\n" + bad + "\ndump\n", dir.File("dtt.dat"));
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_TRUE(run.out.empty()) << bad;
+        EXPECT_NE(ReadFile(dir.File("stderr.txt")).find("line 4"), std::string::npos) << bad;
+    }
+}
+
+TEST(ScriptedRun, SettingUpAScene) {
+    TempDir dir;
+    const RunResult run = RunGame(dir,
+                                  "top 13 2\nobj 13 1 active -1\nobj 13 1 x 5\nobj 13 1 y 6\nset score 1234\n"
+                                  "set paused -1\ndump\n",
+                                  dir.File("dtt.dat"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("\"score\":1234"), std::string::npos);
+    EXPECT_NE(run.out.find("\"paused\":-1"), std::string::npos);
+    EXPECT_NE(run.out.find("\"13\":[[1,5,6,"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace quorbital::testing
