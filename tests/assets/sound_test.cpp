@@ -1,0 +1,325 @@
+// The generated sounds: effect WAV files and tune modules as the game reads
+// them from the data folder, and the score reader and module writer that
+// make the tunes.
+#include <gtest/gtest.h>
+
+#include <libopenmpt/libopenmpt.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sound/effects.h"
+#include "sound/module.h"
+#include "sound/score.h"
+#include "sound/synth.h"
+#include "sound/wav_file.h"
+#include "sound/xm_writer.h"
+
+namespace {
+
+using namespace assetgen;
+
+std::vector<uint8_t> ReadFile(const std::string& name) {
+    std::ifstream in(std::string(QUORBITAL_DATA_DIR) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+uint32_t Le(const std::vector<uint8_t>& b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | b.at(at + static_cast<size_t>(i));
+    return v;
+}
+
+struct Wav {
+    int format = 0, channels = 0, rate = 0, bits = 0;
+    std::vector<int16_t> samples;
+};
+
+// Reads a RIFF/WAVE file chunk by chunk; fails the test on a bad structure.
+Wav ParseWav(const std::vector<uint8_t>& b) {
+    Wav wav;
+    EXPECT_GE(b.size(), 44u);
+    if (b.size() < 44) return wav;
+    EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
+    EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 12), "WAVE");
+    EXPECT_EQ(Le(b, 4, 4), b.size() - 8);
+    for (size_t at = 12; at + 8 <= b.size();) {
+        const std::string id(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at) + 4);
+        const uint32_t size = Le(b, at + 4, 4);
+        if (at + 8 + size > b.size()) {
+            ADD_FAILURE() << "chunk " << id << " runs past the file";
+            break;
+        }
+        if (id == "fmt ") {
+            wav.format = static_cast<int>(Le(b, at + 8, 2));
+            wav.channels = static_cast<int>(Le(b, at + 10, 2));
+            wav.rate = static_cast<int>(Le(b, at + 12, 4));
+            wav.bits = static_cast<int>(Le(b, at + 22, 2));
+        } else if (id == "data") {
+            for (size_t i = 0; i + 1 < size; i += 2)
+                wav.samples.push_back(static_cast<int16_t>(Le(b, at + 8 + i, 2)));
+        }
+        at += 8 + size + (size & 1);
+    }
+    return wav;
+}
+
+double Db(double amplitude) { return 20 * std::log10(std::max(amplitude, 1e-9)); }
+
+// ---------------------------------------------------------------- effects
+
+struct EffectCase {
+    const char* file;
+    double minMs, maxMs;
+};
+
+// Each effect fits its event and is short enough not to mask the next one.
+const EffectCase kEffects[] = {
+    {"MOE.DAT", 60, 100},   {"MOT.DAT", 150, 250},  {"BLSH.DAT", 150, 250}, {"BLSH2.DAT", 100, 150},
+    {"REXP.DAT", 300, 500}, {"SHEX.DAT", 1300, 1700}, {"MINC.DAT", 400, 600}, {"NIEL.DAT", 600, 1000},
+    {"ENSH.DAT", 200, 400}, {"EEXP.DAT", 400, 700},
+};
+
+class EffectFile : public testing::TestWithParam<EffectCase> {};
+
+TEST_P(EffectFile, IsCleanMonoPcmOfItsLength) {
+    const EffectCase& c = GetParam();
+    const Wav wav = ParseWav(ReadFile(c.file));
+    EXPECT_EQ(wav.format, 1);
+    EXPECT_EQ(wav.channels, 1);
+    EXPECT_EQ(wav.bits, 16);
+    ASSERT_TRUE(wav.rate == 22050 || wav.rate == 44100) << wav.rate;
+    ASSERT_GT(wav.samples.size(), 16u);
+
+    const double ms = 1000.0 * static_cast<double>(wav.samples.size()) / wav.rate;
+    EXPECT_GE(ms, c.minMs);
+    EXPECT_LE(ms, c.maxMs);
+
+    double peak = 0, sum = 0;
+    for (int16_t v : wav.samples) {
+        peak = std::max(peak, std::fabs(v / 32768.0));
+        sum += (v / 32768.0) * (v / 32768.0);
+    }
+    EXPECT_LE(Db(peak), -1.0) << "too close to full scale";
+    const double rms = Db(std::sqrt(sum / static_cast<double>(wav.samples.size())));
+    EXPECT_GE(rms, -20.0) << "too quiet beside the others";
+    EXPECT_LE(rms, -10.0) << "too loud beside the others";
+
+    // Silent edges: no click when the sound starts or is cut off at its end.
+    constexpr int kNearZero = 200;
+    EXPECT_LE(std::abs(wav.samples.front()), kNearZero);
+    EXPECT_LE(std::abs(wav.samples.back()), kNearZero);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, EffectFile, testing::ValuesIn(kEffects),
+                         [](const testing::TestParamInfo<EffectCase>& info) {
+                             std::string name = info.param.file;
+                             return name.substr(0, name.find('.'));
+                         });
+
+TEST(Effects, ShipExplosionIsTheLongest) {
+    const size_t explosion = ParseWav(ReadFile("SHEX.DAT")).samples.size();
+    for (const EffectCase& c : kEffects) {
+        if (std::string(c.file) == "SHEX.DAT") continue;
+        EXPECT_LT(ParseWav(ReadFile(c.file)).samples.size(), explosion) << c.file;
+    }
+}
+
+TEST(Effects, DataFolderHoldsWhatTheGeneratorMakesNow) {
+    // The build's files equal a fresh synthesis: nothing depends on the run.
+    for (const Effect& e : MakeEffects())
+        EXPECT_EQ(ReadFile(e.file), EncodeWav(ToPcm16(e.samples), kEffectRate)) << e.file;
+}
+
+// ------------------------------------------------------------------ tunes
+
+// Loads a module through libopenmpt, collecting everything it logs.
+struct Loaded {
+    std::ostringstream log;
+    openmpt::module module;
+    explicit Loaded(const std::vector<uint8_t>& bytes) : module(bytes, log) {}
+};
+
+class TuneFile : public testing::TestWithParam<const char*> {};
+
+TEST_P(TuneFile, LoadsCleanlyAndPlaysLongEnough) {
+    const std::vector<uint8_t> bytes = ReadFile(GetParam());
+    ASSERT_GT(bytes.size(), 336u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 17), "Extended Module: ");
+    EXPECT_EQ(Le(bytes, 58, 2), 0x0104u);
+
+    Loaded tune(bytes);
+    EXPECT_EQ(tune.log.str(), "");
+    EXPECT_EQ(tune.module.get_metadata("warnings"), "");
+    EXPECT_GE(tune.module.get_duration_seconds(), 45.0);
+}
+
+TEST_P(TuneFile, SoundsWithoutClipping) {
+    Loaded tune(ReadFile(GetParam()));
+    // The opening seconds, rendered from the start: seeking would skip the
+    // notes already sounding.
+    constexpr int kRate = 48000;
+    constexpr double kSeconds = 6;
+    std::vector<float> buffer(static_cast<size_t>(kRate * kSeconds) * 2);
+    const size_t frames = tune.module.read_interleaved_stereo(kRate, buffer.size() / 2, buffer.data());
+    ASSERT_EQ(frames, buffer.size() / 2);
+    double peak = 0, sum = 0;
+    for (float v : buffer) {
+        peak = std::max(peak, static_cast<double>(std::fabs(v)));
+        sum += static_cast<double>(v) * v;
+    }
+    EXPECT_GT(Db(std::sqrt(sum / static_cast<double>(buffer.size()))), -30.0) << "nearly silent";
+    EXPECT_LT(Db(peak), -1.0) << "clipping";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, TuneFile,
+                         testing::Values("G12.MUS", "G56.MUS", "G34.MUS", "G78.MUS", "G91.MUS", "GGO.MUS", "GTT.MUS"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
+
+// ------------------------------------------------- score reader and writer
+
+// Instruments for reading scores without synthesis: "held" sustains until a
+// key-off, everything else (drums included) plays through.
+Instrument TestInstrument(const std::string& name) {
+    Instrument in;
+    in.name = name;
+    in.samples.assign(100, 0);
+    if (name == "held") in.envelope = {{{0, 64}, {1, 64}, {4, 0}}, 1};
+    return in;
+}
+
+Module Read(const std::string& channels, const std::string& pattern) {
+    return ParseScore("speed 6\nbpm 125\n" + channels + "\npattern a\n" + pattern + "\nend\norder a a\n",
+                      TestInstrument);
+}
+
+TEST(Score, MelodyWritesNotesRestsAndHolds) {
+    const Module m = Read("melody lead held vol 40 pan 100", "lead c4:2 r ~:4 a4:56@20");
+    const Pattern& p = m.patterns.at(0);
+    EXPECT_EQ(p.at(0, 0).note, kNoteC4);
+    EXPECT_EQ(p.at(0, 0).instrument, 1);
+    EXPECT_EQ(p.at(0, 0).volume, 0x10 + 40);
+    EXPECT_EQ(p.at(0, 0).effect, kEffectPanning);
+    EXPECT_EQ(p.at(0, 0).param, 100);
+    EXPECT_EQ(p.at(2, 0).note, kKeyOff);
+    EXPECT_TRUE(p.at(4, 0).empty());
+    EXPECT_EQ(p.at(8, 0).note, kNoteC4 + 9);
+    EXPECT_EQ(p.at(8, 0).volume, 0x10 + 20);
+    EXPECT_EQ(m.order, (std::vector<uint8_t>{0, 0}));
+    EXPECT_EQ(m.channels % 2, 0);
+}
+
+TEST(Score, RestsDoNotCutInstrumentsThatPlayThrough) {
+    const Module m = Read("melody lead plain", "lead c4:2 r:62");
+    EXPECT_TRUE(m.patterns.at(0).at(2, 0).empty());
+}
+
+TEST(Score, ChordVoicesHoldTheirCommonTones) {
+    // A minor then F major, voiced within A3..G#4: A3 and C4 are common.
+    const Module m = Read("chords pad held voices 3 low a3", "pad Am:32 F:32");
+    const Pattern& p = m.patterns.at(0);
+    const int a3 = kNoteC4 - 3, c4 = kNoteC4, e4 = kNoteC4 + 4, f4 = kNoteC4 + 5;
+    EXPECT_EQ(p.at(0, 0).note, a3);
+    EXPECT_EQ(p.at(0, 1).note, c4);
+    EXPECT_EQ(p.at(0, 2).note, e4);
+    EXPECT_TRUE(p.at(32, 0).empty());
+    EXPECT_TRUE(p.at(32, 1).empty());
+    EXPECT_EQ(p.at(32, 2).note, f4);
+}
+
+TEST(Score, ArpeggioCyclesTheChordOnEveryRowAfterItsStart) {
+    const Module m = Read("arpeggio arp held low c4", "arp Cm:4 ~:4 G7:56");
+    const Pattern& p = m.patterns.at(0);
+    EXPECT_EQ(p.at(0, 0).note, kNoteC4);
+    for (int row = 1; row < 8; ++row) {
+        EXPECT_EQ(p.at(row, 0).effect, kEffectArpeggio);
+        EXPECT_EQ(p.at(row, 0).param, 0x37) << row;
+    }
+    EXPECT_EQ(p.at(8, 0).note, kNoteC4 + 7);
+    EXPECT_EQ(p.at(9, 0).param, 0x4A);
+}
+
+TEST(Score, DrumLettersPickKitPiecesAndCapitalsAccent) {
+    const Module m = Read("drums beat vol 30", "beat k.S.|" + std::string(60, '.'));
+    const Pattern& p = m.patterns.at(0);
+    ASSERT_EQ(m.instruments.size(), 2u);
+    EXPECT_EQ(m.instruments.at(p.at(0, 0).instrument - 1u).name, "kick");
+    EXPECT_EQ(p.at(0, 0).volume, 0x10 + 30);
+    EXPECT_TRUE(p.at(1, 0).empty());
+    EXPECT_EQ(m.instruments.at(p.at(2, 0).instrument - 1u).name, "snare");
+    EXPECT_EQ(p.at(2, 0).volume, 0x10 + 40);
+}
+
+TEST(Score, EchoRepeatsItsSourceLater) {
+    const Module m = Read("melody lead held vol 50\necho ghost lead delay 3 vol 10", "lead e4:8 r:56");
+    const Pattern& p = m.patterns.at(0);
+    EXPECT_TRUE(p.at(0, 1).empty());
+    EXPECT_EQ(p.at(3, 1).note, kNoteC4 + 4);
+    EXPECT_EQ(p.at(3, 1).volume, 0x10 + 10);
+    EXPECT_EQ(p.at(11, 1).note, kKeyOff);
+}
+
+struct BadScore {
+    const char* channels;
+    const char* pattern;
+    const char* message;
+};
+
+class ScoreMistake : public testing::TestWithParam<BadScore> {};
+
+TEST_P(ScoreMistake, IsReportedWithItsLine) {
+    const BadScore& c = GetParam();
+    try {
+        Read(c.channels, c.pattern);
+        FAIL() << "accepted: " << c.pattern;
+    } catch (const std::runtime_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("score line"), std::string::npos) << what;
+        EXPECT_NE(what.find(c.message), std::string::npos) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, ScoreMistake,
+                         testing::Values(BadScore{"melody lead held", "lead c4:60", "fills 60 of 64"},
+                                         BadScore{"melody lead held", "lead c4:68", "runs past"},
+                                         BadScore{"melody lead held", "bass c4:64", "unknown channel"},
+                                         BadScore{"melody lead held", "lead h4:64", "not a note letter"},
+                                         BadScore{"chords pad held low a3", "pad Axx:64", "unknown chord"},
+                                         BadScore{"drums beat", "beat z", "unknown drum"},
+                                         BadScore{"melody lead held fast 3", "lead c4:64", "unknown option"}));
+
+TEST(ModuleWriter, PlaysTheWrittenPitchAndLength) {
+    // A looped sine of 441 Hz (100 samples at 44.1 kHz), tuned to play its
+    // own pitch on C-4; A-4 must then sound at 440 Hz.
+    Instrument sine;
+    sine.name = "sine";
+    for (int i = 0; i < 100; ++i) sine.samples.push_back(static_cast<int16_t>(20000 * std::sin(2 * kPi * i / 100)));
+    sine.loopLength = 100;
+    sine.pitchHz = 441;
+    const Module m = ParseScore("speed 6\nbpm 125\nmelody tone sine\npattern a\ntone a4:64\nend\norder a\n",
+                                [&](const std::string&) { return sine; });
+    Loaded played(EncodeXm(m));
+    EXPECT_EQ(played.module.get_metadata("warnings"), "");
+    EXPECT_EQ(played.module.get_num_channels(), m.channels);
+    EXPECT_NEAR(played.module.get_duration_seconds(), SongSeconds(m), 0.01);
+    EXPECT_NEAR(SongSeconds(m), 64 * 6 * 2.5 / 125, 1e-9);
+
+    constexpr int kRate = 48000;
+    std::vector<float> mono(kRate);
+    played.module.read(kRate, mono.size(), mono.data());  // past the attack
+    ASSERT_EQ(played.module.read(kRate, mono.size(), mono.data()), mono.size());
+    int rises = 0;
+    for (size_t i = 1; i < mono.size(); ++i) rises += mono[i - 1] < 0 && mono[i] >= 0;
+    EXPECT_NEAR(rises, 440, 3);
+}
+
+}  // namespace
