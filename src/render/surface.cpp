@@ -26,19 +26,32 @@ Colour GetPixel(const Surface& s, int32_t x, int32_t y) {
     return ColourFrom565(s.Row(y)[x]);
 }
 
+namespace {
+
+// A w x h copy from (sx, sy) of one surface to (dx, dy) of another, cut down
+// to the part that lies inside both. False when nothing is left.
+struct ClippedCopy {
+    int32_t dx, dy, sx, sy, w, h;
+};
+
+bool Clip(const Surface& dst, const Surface& src, ClippedCopy& c) {
+    const int32_t left = std::max({0, -c.dx, -c.sx});
+    const int32_t top = std::max({0, -c.dy, -c.sy});
+    c.dx += left; c.sx += left; c.w -= left;
+    c.dy += top; c.sy += top; c.h -= top;
+    c.w = std::min({c.w, dst.width - c.dx, src.width - c.sx});
+    c.h = std::min({c.h, dst.height - c.dy, src.height - c.sy});
+    return c.w > 0 && c.h > 0;
+}
+
+}  // namespace
+
 void BitBlt(Surface& dst, int32_t dx, int32_t dy, int32_t w, int32_t h, const Surface& src, int32_t sx,
             int32_t sy) {
-    // Clip against the source's and the destination's left and top edges...
-    const int32_t left = std::max({0, -dx, -sx});
-    const int32_t top = std::max({0, -dy, -sy});
-    dx += left; sx += left; w -= left;
-    dy += top; sy += top; h -= top;
-    // ...and their right and bottom edges.
-    w = std::min({w, dst.width - dx, src.width - sx});
-    h = std::min({h, dst.height - dy, src.height - sy});
-    if (w <= 0 || h <= 0) return;
-    const size_t bytes = static_cast<size_t>(w) * sizeof(uint16_t);
-    for (int32_t row = 0; row < h; ++row) std::memmove(dst.Row(dy + row) + dx, src.Row(sy + row) + sx, bytes);
+    ClippedCopy c{dx, dy, sx, sy, w, h};
+    if (!Clip(dst, src, c)) return;
+    const size_t bytes = static_cast<size_t>(c.w) * sizeof(uint16_t);
+    for (int32_t row = 0; row < c.h; ++row) std::memmove(dst.Row(c.dy + row) + c.dx, src.Row(c.sy + row) + c.sx, bytes);
 }
 
 namespace {
@@ -50,14 +63,10 @@ void KeyedCopyRow(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t 
 
 void UnscaledBlt(Surface& dst, int32_t dx, int32_t dy, int32_t w, int32_t h, const Surface& src, int32_t sx,
                  int32_t sy, uint16_t key) {
-    const int32_t left = std::max({0, -dx, -sx});
-    const int32_t top = std::max({0, -dy, -sy});
-    dx += left; sx += left; w -= left;
-    dy += top; sy += top; h -= top;
-    w = std::min({w, dst.width - dx, src.width - sx});
-    h = std::min({h, dst.height - dy, src.height - sy});
-    if (w <= 0 || h <= 0) return;
-    for (int32_t row = 0; row < h; ++row) KeyedCopyRow(dst.Row(dy + row) + dx, src.Row(sy + row) + sx, w, key);
+    ClippedCopy c{dx, dy, sx, sy, w, h};
+    if (!Clip(dst, src, c)) return;
+    for (int32_t row = 0; row < c.h; ++row)
+        KeyedCopyRow(dst.Row(c.dy + row) + c.dx, src.Row(c.sy + row) + c.sx, c.w, key);
 }
 
 // Stretched copy: each destination pixel takes the source pixel under it.
