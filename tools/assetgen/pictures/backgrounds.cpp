@@ -29,7 +29,7 @@ struct SpaceScene {
     std::vector<DistantGalaxy> galaxies;
     std::vector<NebulaStyle> gas;
     std::vector<Cluster> clusters;
-    std::optional<PlanetStyle> planet;
+    std::vector<PlanetStyle> planets;  // painted last, in this order
 };
 
 DistantGalaxy Spiral(float x, float y, float size, float angle, float tilt, float brightness, uint32_t seed) {
@@ -81,9 +81,9 @@ SpaceScene AttaLongia() {
 SpaceScene Nadaxido() {
     SpaceScene s;
     s.stars = Stars(102, 1400, 140, 5, 0.3f);
-    NebulaStyle teal = Placed(Gas(21, {0.02f, 0.18f, 0.22f, 1}, {0.15f, 0.55f, 0.6f, 1}, {0.8f, 1.0f, 0.9f, 1}, 0.54f),
-                              260, 300, 380, 210);
-    teal.dust = 0.85f; teal.warp = 1.5f;
+    NebulaStyle teal = Placed(Gas(21, {0.02f, 0.2f, 0.26f, 1}, {0.15f, 0.6f, 0.65f, 1}, {0.8f, 1.0f, 0.9f, 1}, 0.85f),
+                              300, 280, 300, 190);
+    teal.dust = 0.7f; teal.warp = 1.5f; teal.coverage = 0.4f; teal.centreGlow = 0.15f;
     NebulaStyle green = Gas(22, {0.1f, 0.18f, 0.04f, 1}, {0.35f, 0.5f, 0.15f, 1}, {0.9f, 1, 0.7f, 1}, 0.22f);
     green.coverage = 0.3f; green.depth = 2.0f;
     s.gas = {green, teal};
@@ -175,7 +175,7 @@ SpaceScene LidalocoIV() {
     world.brightness = 0.5f;
     world.ring.radius = 1.75f; world.ring.width = 0.32f; world.ring.flatten = 0.22f; world.ring.angle = 0.35f;
     world.ring.colour = {0.7f, 0.6f, 0.55f, 1}; world.ring.opacity = 0.7f;
-    s.planet = world;
+    s.planets = {world};
     return s;
 }
 
@@ -184,7 +184,7 @@ SpaceScene Norignori() {
     SpaceScene s;
     StarBandStyle band;
     band.seed = 91; band.x0 = 0; band.y0 = 470; band.x1 = 800; band.y1 = 40; band.width = 95;
-    band.glow = {0.16f, 0.13f, 0.1f, 1}; band.dust = 0.85f;
+    band.glow = {0.2f, 0.18f, 0.17f, 1}; band.dust = 0.85f;
     s.band = band;
     s.stars = Stars(109, 3000, 170, 5, 0.55f);
     NebulaStyle haze = Gas(92, {0.2f, 0.08f, 0.05f, 1}, {0.5f, 0.3f, 0.2f, 1}, {0.9f, 0.8f, 0.7f, 1}, 0.22f);
@@ -204,7 +204,13 @@ SpaceScene TerraNova() {
     PlanetStyle earth;
     earth.seed = 7; earth.x = 520; earth.y = 255; earth.radius = 195; earth.tilt = 0.35f; earth.spin = 0.8f;
     earth.cityLights = 0.5f;
-    s.planet = earth;
+    PlanetStyle moon;
+    moon.kind = PlanetKind::Rocky;
+    moon.seed = 8; moon.x = 150; moon.y = 120; moon.radius = 26;
+    moon.deep = {0.3f, 0.3f, 0.32f, 1}; moon.highland = {0.62f, 0.6f, 0.58f, 1};
+    moon.atmosphere = {0.2f, 0.2f, 0.22f, 1};
+    moon.brightness = 0.8f;
+    s.planets = {moon, earth};
     return s;
 }
 
@@ -235,7 +241,7 @@ Image Paint(const SpaceScene& scene) {
     for (const NebulaStyle& gas : scene.gas) PaintNebula(image, gas);
     for (const Cluster& c : scene.clusters) PaintStarCluster(image, c.x, c.y, c.radius, c.count, stars.seed + 7);
     PaintBrightStars(image, stars);
-    if (scene.planet) PaintPlanet(image, *scene.planet);
+    for (const PlanetStyle& planet : scene.planets) PaintPlanet(image, planet);
     return image;
 }
 

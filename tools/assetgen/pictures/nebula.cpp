@@ -70,21 +70,37 @@ void PaintNebula(Image& image, const NebulaStyle& style) {
     LayHalfResolution(image, [&](float x, float y) { return GasAt(style, x, y); });
 }
 
-float StarBandWeight(const StarBandStyle& s, float x, float y) {
+namespace {
+
+// A point in the band's own frame: along its axis and across it, in pixels.
+void BandFrame(const StarBandStyle& s, float x, float y, float& along, float& across) {
     const float dx = s.x1 - s.x0, dy = s.y1 - s.y0;
     const float len = std::sqrt(dx * dx + dy * dy);
-    const float d = ((x - s.x0) * dy - (y - s.y0) * dx) / len;  // signed distance to the axis
-    return std::exp(-(d * d) / (s.width * s.width));
+    along = ((x - s.x0) * dx + (y - s.y0) * dy) / len;
+    across = ((x - s.x0) * dy - (y - s.y0) * dx) / len;
+}
+
+}  // namespace
+
+float StarBandWeight(const StarBandStyle& s, float x, float y) {
+    float along, across;
+    BandFrame(s, x, y, along, across);
+    // The band's edge wavers a little along its length.
+    const float width = s.width * (0.75f + 0.5f * ValueNoise(along / 140.0f, 0.5f, 0.5f, s.seed + 2));
+    return std::exp(-(across * across) / (width * width));
 }
 
 void PaintStarBandGlow(Image& image, const StarBandStyle& s) {
     LayHalfResolution(image, [&](float x, float y) {
+        float along, across;
+        BandFrame(s, x, y, along, across);
         const float w = StarBandWeight(s, x, y);
-        const float grain = Fbm(x / 40.0f, y / 40.0f, 0.5f, s.seed, 4);
-        const float lanes = Fbm(x / 120.0f, y / 60.0f, 2.5f, s.seed + 1, 5);
-        const float dust = s.dust * SmoothStep(0.45f, 0.65f, lanes) * w;
+        // Star clouds and dust lanes stretched along the band.
+        const float clouds = Stretch(Fbm(along / 70.0f, across / 30.0f, 0.5f, s.seed, 5));
+        const float lanes = Stretch(Fbm(along / 160.0f, across / 28.0f, 2.5f, s.seed + 1, 5));
+        const float dust = s.dust * SmoothStep(0.45f, 0.75f, lanes) * std::min(1.0f, w * 1.6f);
         const float quiet = Quiet(s.quietFromY, s.quietToY, s.quietLevel, y);
-        Color c = Scale(s.glow, w * (0.55f + 0.7f * grain) * (1.0f - dust) * quiet);
+        Color c = Scale(s.glow, w * (0.3f + 1.4f * clouds * clouds) * (1.0f - dust) * quiet);
         c.a = 1.0f - 0.85f * dust;
         return c;
     });

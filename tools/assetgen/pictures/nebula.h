@@ -24,7 +24,7 @@ struct NebulaStyle {
     float depth = 0;         // third noise coordinate: another slice of gas
     // The gas fades out downwards from quietFromY to quietToY, where only
     // quietLevel of it is left: the strips that carry text stay calm.
-    float quietFromY = 480, quietToY = 560, quietLevel = 0.15f;
+    float quietFromY = 480, quietToY = 560, quietLevel = 0.1f;
 };
 
 // Dims what is already painted where dust lies and adds the gas's light.
@@ -38,7 +38,7 @@ struct StarBandStyle {
     float width = 90;                             // half width in pixels
     Color glow{0.16f, 0.14f, 0.12f, 1};
     float dust = 0.6f;
-    float quietFromY = 480, quietToY = 560, quietLevel = 0.15f;
+    float quietFromY = 480, quietToY = 560, quietLevel = 0.1f;
 };
 
 void PaintStarBandGlow(Image& image, const StarBandStyle& style);

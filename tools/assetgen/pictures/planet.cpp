@@ -78,6 +78,14 @@ Color BandedWorld(const PlanetStyle& s, const Vec3& p, float lit) {
     return Scale(c, lit);
 }
 
+Color RockyWorld(const PlanetStyle& s, const Vec3& p, float lit) {
+    const float plains = Fbm(p.x * 2.2f, p.y * 2.2f, p.z * 2.2f, s.seed + 30, 4);
+    const float grit = Fbm(p.x * 14, p.y * 14, p.z * 14, s.seed + 31, 3);
+    Color c = Mix(s.highland, s.deep, SmoothStep(0.5f, 0.58f, plains));
+    c = Scale(c, 0.8f + 0.4f * grit);
+    return Scale(c, lit);
+}
+
 // The ring's density and whether the point lies on its near half.
 float RingDensity(const PlanetStyle& s, float dx, float dy, bool& front) {
     const PlanetRing& r = s.ring;
@@ -128,7 +136,9 @@ void PaintSphere(Image& image, const PlanetStyle& s) {
             const float diffuse = Dot(n, kLight);
             const float lit = std::pow(SmoothStep(-0.1f, 1.0f, diffuse), 1.3f);
             const Vec3 p = ToSurface(s, n);
-            Color c = s.kind == PlanetKind::Ocean ? OceanWorld(s, p, n, lit) : BandedWorld(s, p, lit);
+            Color c = s.kind == PlanetKind::Ocean    ? OceanWorld(s, p, n, lit)
+                      : s.kind == PlanetKind::Banded ? BandedWorld(s, p, lit)
+                                                     : RockyWorld(s, p, lit);
             // Haze thickens towards the rim, bright on the lit side.
             const float rim = std::pow(1 - nz, 2.2f);
             c = Mix(c, Scale(s.atmosphere, 0.15f + 0.85f * SmoothStep(-0.3f, 0.6f, diffuse)), 0.75f * rim);

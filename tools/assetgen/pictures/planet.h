@@ -8,7 +8,7 @@
 
 namespace assetgen {
 
-enum class PlanetKind { Ocean, Banded };
+enum class PlanetKind { Ocean, Banded, Rocky };
 
 struct PlanetRing {
     float radius = 0;     // middle of the ring in planet radii; 0 means no ring
@@ -26,8 +26,9 @@ struct PlanetStyle {
     float x = 400, y = 300, radius = 150;
     float tilt = 0.3f;   // axial tilt on screen, radians
     float spin = 0.0f;   // turns the surface under the light
-    // Surface colours: ocean deep and shallow, land low and high, or the
-    // three colours of the bands of a gas planet (deep, shallow, low).
+    // Surface colours: ocean deep and shallow, land low and high; the three
+    // colours of the bands of a gas planet (deep, shallow, lowland); or the
+    // dark plains and bright highlands of a bare moon (deep, highland).
     Color deep{0.02f, 0.07f, 0.26f, 1};
     Color shallow{0.05f, 0.28f, 0.52f, 1};
     Color lowland{0.13f, 0.33f, 0.11f, 1};

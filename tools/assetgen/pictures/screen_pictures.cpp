@@ -88,22 +88,25 @@ Lettering CelebrationLettering() {
     return l;
 }
 
-// A burst of sparks: trails brightening to their heads, drooping a little.
+// A burst of sparks: trails brightening to their heads and drooping a
+// little, some short and some long, a few turning white-hot.
 void PaintFirework(Image& image, float x, float y, float radius, const Color& colour, uint32_t seed) {
     Random random(seed);
-    constexpr int kSparks = 46;
+    constexpr int kSparks = 64;
     for (int i = 0; i < kSparks; ++i) {
-        const float angle = 6.2832f * (i + random.Range(-0.3f, 0.3f)) / kSparks;
-        const float length = radius * random.Range(0.7f, 1.0f);
+        const float angle = 6.2832f * (i + random.Range(-0.4f, 0.4f)) / kSparks;
+        const float length = radius * random.Range(0.55f, 1.0f);
+        const float strength = random.Range(0.5f, 1.0f);
+        const Color tint = Mix(colour, Color{1, 1, 1, 1}, random.Uniform() < 0.2f ? 0.6f : 0.0f);
         const float dx = std::cos(angle), dy = std::sin(angle);
         const int steps = static_cast<int>(length * 1.5f);
         for (int k = 0; k <= steps; ++k) {
-            const float t = 0.2f + 0.8f * k / steps;
-            const float sx = x + dx * length * t, sy = y + dy * length * t + 0.18f * radius * t * t;
-            PaintPoint(image, sx, sy, colour, 0.22f * t * t * t, 0.6f);
+            const float t = 0.3f + 0.7f * static_cast<float>(k) / static_cast<float>(steps);
+            const float sx = x + dx * length * t, sy = y + dy * length * t + 0.2f * radius * t * t;
+            PaintPoint(image, sx, sy, tint, strength * 0.2f * t * t * t, 0.55f);
             if (k == steps) {
-                PaintPoint(image, sx, sy, colour, 0.9f, 1.0f);
-                PaintPoint(image, sx, sy, Color{1, 1, 1, 1}, 0.6f, 0.5f);
+                PaintPoint(image, sx, sy, tint, strength * 0.8f, 1.0f);
+                PaintPoint(image, sx, sy, Color{1, 1, 1, 1}, strength * 0.5f, 0.5f);
             }
         }
     }
@@ -128,7 +131,7 @@ Image PaintTitlePicture() {
 
     NebulaStyle violet;
     violet.seed = 211; violet.thin = {0.12f, 0.04f, 0.3f, 1}; violet.thick = {0.45f, 0.2f, 0.85f, 1};
-    violet.hot = {0.9f, 0.75f, 1, 1}; violet.brightness = 0.3f; violet.coverage = 0.55f; violet.dust = 0.6f;
+    violet.hot = {0.9f, 0.75f, 1, 1}; violet.brightness = 0.45f; violet.coverage = 0.55f; violet.dust = 0.6f;
     violet.centreX = 420; violet.centreY = 90; violet.reachX = 420; violet.reachY = 160;
     violet.quietFromY = quietTo - 110; violet.quietToY = quietTo - 5; violet.quietLevel = 0;
     PaintNebula(image, violet);
@@ -148,10 +151,16 @@ Image PaintTitlePicture() {
     world.ring.grooves = 0; world.ring.colour = {0.5f, 0.85f, 1.0f, 1}; world.ring.opacity = 0.9f;
     PaintPlanet(image, world);
 
-    DrawLettering(image, "QUORBITAL", 400, 100, TitleLettering());
+    const Lettering title = TitleLettering();
+    DrawLettering(image, "QUORBITAL", 400, 100, title);
+    // Sunlight catching the chrome on the upper-left edges.
+    const TextBox box = MeasureLettering("QUORBITAL", 400, 100, title);
+    const float w = box.right - box.left;
+    PaintBrightStar(image, box.left + 0.035f * w, box.top + 0.1f * title.height, {1, 1, 1, 1}, 2.4f);
+    PaintBrightStar(image, box.left + 0.575f * w, box.top + 0.05f * title.height, {1, 1, 1, 1}, 1.6f);
 
     ShadePanel(image, kMenuBoxX + 6.0f, kMenuFirstY + 4.0f, kMenuBoxX + kMenuBoxWidth - 6.0f,
-               kMenuFirstY + kMenuStep * (kMenuEntries - 1) + kMenuBoxHeight - 4.0f, 10, 0.55f);
+               kMenuFirstY + kMenuStep * (kMenuEntries - 1) + kMenuBoxHeight - 4.0f, 24, 0.85f);
     const Lettering menu = MenuLettering();
     for (int i = 0; i < kMenuEntries; ++i)
         DrawLettering(image, kMenuEntryNames[i], MenuEntryCentreX(), MenuEntryCentreY(i), menu);
