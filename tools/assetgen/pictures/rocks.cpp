@@ -46,8 +46,9 @@ RockLook GalaxyRockLook() {
     look.craters = 3;
     look.craterMin = 0.25f;
     look.craterMax = 0.4f;
-    look.dark = {0.24f, 0.27f, 0.34f, 1};
-    look.light = {0.56f, 0.61f, 0.72f, 1};
+    look.dark = {0.3f, 0.33f, 0.41f, 1};
+    look.light = {0.52f, 0.57f, 0.68f, 1};
+    look.specular = 0.22f;
     look.relief = 1.0f;
     look.colourScale = 1.5f;
     look.speckle = 0.02f;
