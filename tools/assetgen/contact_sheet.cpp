@@ -136,7 +136,8 @@ int LayOut(Image* out, const std::vector<RgbPicture>& sheets, const std::vector<
         }
         y += shownH + kSheetGap;
     }
-    const int w = quorbital::kBackgroundWidth / kBackgroundShrink, h = quorbital::kBackgroundHeight / kBackgroundShrink;
+    const int w = quorbital::kBackgroundWidth / kBackgroundShrink;
+    const int h = quorbital::kBackgroundHeight / kBackgroundShrink;
     int x = kMargin;
     for (int i = 0; i < quorbital::kBackgroundCount; ++i) {
         if (x + w > kWidth - kMargin) {
@@ -159,16 +160,17 @@ void WriteContactSheet(const std::string& picturesDir, const std::string& outFil
     for (int i = 0; i < quorbital::kSheetCount; ++i) {
         if (i == quorbital::kNoPictureSheet) continue;
         quorbital::SheetFileName(i, name);
-        sheets[static_cast<size_t>(i)] = Load(picturesDir, name);
+        RgbPicture& sheet = sheets[static_cast<size_t>(i)];
+        sheet = Load(picturesDir, name);
         const auto& info = quorbital::kSheets[static_cast<size_t>(i)];
-        if (sheets[static_cast<size_t>(i)].width != info.width() || sheets[static_cast<size_t>(i)].height != info.height())
+        if (sheet.width != info.width() || sheet.height != info.height())
             throw std::runtime_error(std::string("contact sheet: wrong size of ") + name);
     }
     for (int i = 0; i < quorbital::kBackgroundCount; ++i) {
         quorbital::BackgroundFileName(i, name);
-        backgrounds[static_cast<size_t>(i)] = Load(picturesDir, name);
-        if (backgrounds[static_cast<size_t>(i)].width != quorbital::kBackgroundWidth ||
-            backgrounds[static_cast<size_t>(i)].height != quorbital::kBackgroundHeight)
+        RgbPicture& background = backgrounds[static_cast<size_t>(i)];
+        background = Load(picturesDir, name);
+        if (background.width != quorbital::kBackgroundWidth || background.height != quorbital::kBackgroundHeight)
             throw std::runtime_error(std::string("contact sheet: wrong size of ") + name);
     }
     const int height = LayOut(nullptr, sheets, backgrounds);

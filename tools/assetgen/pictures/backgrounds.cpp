@@ -66,8 +66,8 @@ StarFieldStyle Stars(uint32_t seed, int faint, int medium, int bright, float war
 SpaceScene AttaLongia() {
     SpaceScene s;
     s.stars = Stars(101, 1500, 150, 6, 0.4f);
-    NebulaStyle red = Placed(Gas(11, {0.45f, 0.04f, 0.12f, 1}, {0.85f, 0.22f, 0.42f, 1}, {0.55f, 0.7f, 1.0f, 1}, 0.58f),
-                             560, 210, 340, 220);
+    NebulaStyle red = Placed(
+        Gas(11, {0.45f, 0.04f, 0.12f, 1}, {0.85f, 0.22f, 0.42f, 1}, {0.55f, 0.7f, 1.0f, 1}, 0.58f), 560, 210, 340, 220);
     red.coverage = 0.5f;
     red.dust = 0.65f;
     NebulaStyle blue = Gas(12, {0.04f, 0.07f, 0.25f, 1}, {0.18f, 0.3f, 0.65f, 1}, {0.6f, 0.8f, 1, 1}, 0.29f);
@@ -170,7 +170,9 @@ SpaceScene LidalocoIV() {
     PlanetStyle world;
     world.kind = PlanetKind::Banded;
     world.seed = 83; world.x = 700; world.y = 95; world.radius = 120; world.tilt = 0.35f;
-    world.deep = {0.5f, 0.38f, 0.45f, 1}; world.shallow = {0.72f, 0.6f, 0.58f, 1}; world.lowland = {0.85f, 0.78f, 0.7f, 1};
+    world.deep = {0.5f, 0.38f, 0.45f, 1};
+    world.shallow = {0.72f, 0.6f, 0.58f, 1};
+    world.lowland = {0.85f, 0.78f, 0.7f, 1};
     world.atmosphere = {0.8f, 0.5f, 0.8f, 1};
     world.brightness = 0.5f;
     world.ring.radius = 1.75f; world.ring.width = 0.32f; world.ring.flatten = 0.22f; world.ring.angle = 0.35f;

@@ -64,14 +64,6 @@ Color GasAt(const NebulaStyle& s, float x, float y) {
     return light;
 }
 
-}  // namespace
-
-void PaintNebula(Image& image, const NebulaStyle& style) {
-    LayHalfResolution(image, [&](float x, float y) { return GasAt(style, x, y); });
-}
-
-namespace {
-
 // A point in the band's own frame: along its axis and across it, in pixels.
 void BandFrame(const StarBandStyle& s, float x, float y, float& along, float& across) {
     const float dx = s.x1 - s.x0, dy = s.y1 - s.y0;
@@ -81,6 +73,10 @@ void BandFrame(const StarBandStyle& s, float x, float y, float& along, float& ac
 }
 
 }  // namespace
+
+void PaintNebula(Image& image, const NebulaStyle& style) {
+    LayHalfResolution(image, [&](float x, float y) { return GasAt(style, x, y); });
+}
 
 float StarBandWeight(const StarBandStyle& s, float x, float y) {
     float along, across;

@@ -1,5 +1,6 @@
 // Small painting helpers shared by the backgrounds: light added on top of a
-// picture, smooth ramps and a cheap half-resolution field for soft gas.
+// picture, smooth ramps, a fade for the strips that carry text and a cheap
+// half-resolution layer for soft gas.
 #pragma once
 
 #include <algorithm>
@@ -16,11 +17,7 @@ inline float SmoothStep(float edge0, float edge1, float x) {
     return t * t * (3 - 2 * t);
 }
 
-inline float Luminance(const Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
-
 inline Color Add(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a}; }
-
-inline Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a}; }
 
 // Adds light (stars, glows, gas) to an opaque picture.
 inline void AddLight(Image& image, int x, int y, const Color& c, float k = 1.0f) {
@@ -39,21 +36,6 @@ inline void Cover(Image& image, int x, int y, const Color& c, float coverage) {
 // 1 above fromY, easing down to level at toY and below.
 inline float Quiet(float fromY, float toY, float level, float y) {
     return 1 - (1 - level) * SmoothStep(fromY, toY, y);
-}
-
-// Scales every pixel of the rows from y0 down to the bottom by a factor that
-// eases from 1 at y0 to `floor` at y1 and below: keeps the strip of the
-// screen that carries text quiet.
-inline void CalmBelow(Image& image, int y0, int y1, float floor) {
-    for (int y = y0; y < image.height(); ++y) {
-        const float k = 1 - (1 - floor) * SmoothStep(static_cast<float>(y0), static_cast<float>(y1),
-                                                     static_cast<float>(y));
-        for (int x = 0; x < image.width(); ++x) {
-            Color c = Scale(image.Get(x, y), k);
-            c.a = 1;
-            image.Set(x, y, c);
-        }
-    }
 }
 
 // Paints a layer at half resolution with paint(x, y) taking full-size

@@ -29,8 +29,9 @@ Image EmptySpace(const Color& colour) {
 void ShadePanel(Image& image, float x0, float y0, float x1, float y1, float soft, float strength) {
     for (int y = static_cast<int>(y0 - soft); y <= static_cast<int>(y1 + soft); ++y)
         for (int x = static_cast<int>(x0 - soft); x <= static_cast<int>(x1 + soft); ++x) {
-            const float inX = SmoothStep(x0 - soft, x0, static_cast<float>(x)) * SmoothStep(x1 + soft, x1, static_cast<float>(x));
-            const float inY = SmoothStep(y0 - soft, y0, static_cast<float>(y)) * SmoothStep(y1 + soft, y1, static_cast<float>(y));
+            const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+            const float inX = SmoothStep(x0 - soft, x0, fx) * SmoothStep(x1 + soft, x1, fx);
+            const float inY = SmoothStep(y0 - soft, y0, fy) * SmoothStep(y1 + soft, y1, fy);
             Cover(image, x, y, Color{0, 0, 0, 1}, strength * inX * inY);
         }
 }
@@ -145,7 +146,9 @@ Image PaintTitlePicture() {
     PlanetStyle world;
     world.kind = PlanetKind::Banded;
     world.seed = 213; world.x = 205; world.y = 250; world.radius = 56; world.tilt = -0.25f;
-    world.deep = {0.55f, 0.25f, 0.12f, 1}; world.shallow = {0.9f, 0.65f, 0.4f, 1}; world.lowland = {0.98f, 0.9f, 0.75f, 1};
+    world.deep = {0.55f, 0.25f, 0.12f, 1};
+    world.shallow = {0.9f, 0.65f, 0.4f, 1};
+    world.lowland = {0.98f, 0.9f, 0.75f, 1};
     world.atmosphere = {1.0f, 0.7f, 0.45f, 1};
     world.ring.radius = 2.4f; world.ring.width = 0.035f; world.ring.flatten = 0.24f; world.ring.angle = -0.17f;
     world.ring.grooves = 0; world.ring.colour = {0.5f, 0.85f, 1.0f, 1}; world.ring.opacity = 0.9f;

@@ -20,6 +20,18 @@ Color StarColour(Random& random, float warmth) {
     return Mix(yellow, orange, (t - 0.75f) / 0.25f);
 }
 
+// A random spot for a star, drawn towards the band when the field has one.
+void PickPlace(Random& random, const StarFieldStyle& s, float width, float maxY, float& x, float& y,
+               bool inBand) {
+    for (int tries = 0; tries < 40; ++tries) {
+        x = random.Range(0, width);
+        y = random.Range(0, maxY);
+        if (!inBand || !s.band) return;
+        if (random.Uniform() < StarBandWeight(*s.band, x, y)) return;
+    }
+}
+
+
 }  // namespace
 
 void PaintPoint(Image& image, float x, float y, const Color& c, float intensity, float sigma) {
@@ -33,19 +45,6 @@ void PaintPoint(Image& image, float x, float y, const Color& c, float intensity,
         }
 }
 
-namespace {
-
-// A random spot for a star, drawn towards the band when the field has one.
-void PickPlace(Random& random, const StarFieldStyle& s, float maxY, float& x, float& y, bool inBand) {
-    for (int tries = 0; tries < 40; ++tries) {
-        x = random.Range(0, 800);
-        y = random.Range(0, maxY);
-        if (!inBand || !s.band) return;
-        if (random.Uniform() < StarBandWeight(*s.band, x, y)) return;
-    }
-}
-
-}  // namespace
 
 void PaintBrightStar(Image& image, float x, float y, const Color& colour, float size) {
     const int reach = static_cast<int>(14 * size) + 2;
@@ -65,10 +64,10 @@ void PaintBrightStar(Image& image, float x, float y, const Color& colour, float 
 
 void PaintStars(Image& image, const StarFieldStyle& s) {
     Random random(s.seed);
-    const float calmY = static_cast<float>(s.calmFromY);
+    const float calmY = static_cast<float>(s.calmFromY), width = static_cast<float>(image.width());
     for (int i = 0; i < s.faint; ++i) {
         float x, y;
-        PickPlace(random, s, 600, x, y, i % 2 == 1);
+        PickPlace(random, s, width, static_cast<float>(image.height()), x, y, i % 2 == 1);
         const float u = random.Uniform();
         float intensity = s.faintLevel * (0.25f + 0.75f * u * u);
         if (y > calmY) intensity *= s.calmLevel;
@@ -76,7 +75,7 @@ void PaintStars(Image& image, const StarFieldStyle& s) {
     }
     for (int i = 0; i < s.medium; ++i) {
         float x, y;
-        PickPlace(random, s, calmY, x, y, i % 3 == 1);
+        PickPlace(random, s, width, calmY, x, y, i % 3 == 1);
         const float u = random.Uniform();
         const float intensity = 0.35f + 0.65f * u * u * u;
         PaintPoint(image, x, y, StarColour(random, s.warmth), intensity, 0.5f + 0.35f * u);
@@ -86,7 +85,8 @@ void PaintStars(Image& image, const StarFieldStyle& s) {
 void PaintBrightStars(Image& image, const StarFieldStyle& s) {
     Random random(s.seed + 1000);
     for (int i = 0; i < s.bright; ++i) {
-        const float x = random.Range(20, 780), y = random.Range(20, static_cast<float>(s.calmFromY) - 70);
+        const float x = random.Range(20, image.width() - 20.0f);
+        const float y = random.Range(20, static_cast<float>(s.calmFromY) - 70);
         const Color c = StarColour(random, s.warmth);
         PaintBrightStar(image, x, y, c, random.Range(0.8f, 1.5f));
     }

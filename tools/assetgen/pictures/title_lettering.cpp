@@ -119,7 +119,8 @@ Layout LayOut(const std::string& text, float centreX, float centreY, const Lette
     const float originY = layout.ink.top + layout.radius;
     for (const Glyph& g : glyphs) {
         for (const Segment& s : g.segments)
-            layout.segments.push_back({{penX + s.a.x * u, originY + s.a.y * u}, {penX + s.b.x * u, originY + s.b.y * u}});
+            layout.segments.push_back(
+                {{penX + s.a.x * u, originY + s.a.y * u}, {penX + s.b.x * u, originY + s.b.y * u}});
         penX += (g.width + style.gap) * u;
     }
     return layout;
@@ -144,7 +145,7 @@ float NearestStroke(const std::vector<Segment>& segments, float px, float py, fl
     return d;
 }
 
-// The chrome: the colour a face tilted by (nx, ny) reflects at height t.
+// The chrome: the colour the face reflects at height t (0 top, 1 bottom).
 Color Reflection(const LetteringFinish& f, float t) {
     if (t < f.horizonAt) return Mix(f.sky, f.horizon, SmoothStep(0.0f, f.horizonAt, t));
     return Mix(f.underHorizon, f.ground, SmoothStep(f.horizonAt, 1.0f, t));
