@@ -58,8 +58,8 @@ constexpr HullPoint kHull[kHeadings][8] = {
     {{26, 4}, {39, 17}, {19, 22}, {48, 30}, {16, 37}, {54, 45}, {36, 53}, {16, 54}},
 };
 
-// Nearest drawn (or, with want false, transparent) pixel within reach, in
-// Chebyshev-free Euclidean pixels.
+// Whether a drawn (or, with want false, a transparent) pixel lies within
+// `reach` pixels of p, measured straight.
 bool Within(const Sheet& s, int frame, HullPoint p, double reach, bool want) {
     const int r = static_cast<int>(std::ceil(reach));
     for (int dy = -r; dy <= r; ++dy)

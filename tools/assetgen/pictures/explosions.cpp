@@ -2,7 +2,6 @@
 // frames) that bloom and fade to smoke, and the big explosion (16; 200 x 200,
 // 30 frames) with its shock ring, timed so that it still reads as a whole
 // blast when the game stops it after 22 frames.
-#include <algorithm>
 
 #include "pictures/fireball.h"
 #include "pictures/pictures.h"
@@ -28,14 +27,16 @@ BlastStyle LumpyPuff() {
 }
 
 // The ship's or the alien's end: a large fireball with secondary bursts and
-// flying sparks. Its fire lasts into frame 14 and its smoke into frame 21.
+// flying sparks. Its fire burns for about 13 frames; its smoke has thinned
+// to wisps by frame 21.
 BlastStyle BigBlast() {
     return {72, 0.40f, 2.0f, 0.60f, 0.45f, 0.15f, 1601,
             {{0, 0, 1, 0}, {-22, -14, 0.55f, 0.06f}, {20, -18, 0.5f, 0.12f}, {6, 24, 0.55f, 0.09f}},
             ScatterSparks(22, 1602)};
 }
 
-// The big explosion sits where the ship's middle lands in its frame.
+// The lost ship's middle lands at (92, 102) of the big explosion's frame; the
+// blast sits there, nudged towards the frame's centre so the ring fits.
 constexpr float kBigCentreX = 96, kBigCentreY = 100;
 constexpr int kBigReadableFrames = 22;  // the alien's death shows no more
 constexpr float kRingReach = 92;

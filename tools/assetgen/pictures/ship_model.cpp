@@ -1,7 +1,6 @@
 #include "pictures/ship_model.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 

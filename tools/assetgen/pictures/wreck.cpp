@@ -12,8 +12,8 @@ namespace assetgen {
 namespace {
 
 // The ship's own materials, scuffed a little by the blast.
-const Finish kSilver{{0.72f, 0.75f, 0.80f, 1}, 0.26f, 0.64f, 0.85f, 30, 0.45f};
-const Finish kBluePanel{{0.20f, 0.30f, 0.58f, 1}, 0.30f, 0.75f, 0.55f, 30, 0.30f};
+const Finish kSilver{{0.80f, 0.82f, 0.86f, 1}, 0.40f, 0.60f, 0.85f, 30, 0.40f};
+const Finish kBluePanel{{0.24f, 0.36f, 0.68f, 1}, 0.40f, 0.70f, 0.55f, 30, 0.30f};
 const Finish kBareBack{{0.40f, 0.37f, 0.35f, 1}, 0.30f, 0.70f, 0.20f, 12, 0.05f};
 const Color kTrim{0.98f, 0.52f, 0.14f, 1};
 
