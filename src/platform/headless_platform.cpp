@@ -5,7 +5,7 @@
 
 namespace quorbital {
 
-HeadlessPlatform::HeadlessPlatform() { SetScriptedKeys(false); }
+HeadlessPlatform::HeadlessPlatform() { SetSoundLog(true); }
 
 bool HeadlessPlatform::EnumMode(int32_t index, DisplayMode& mode) {
     if (index < 0 || index >= static_cast<int32_t>(modes.size())) return false;

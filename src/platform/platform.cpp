@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <utility>
+
 namespace quorbital {
 
 bool Platform::IsKeyDown(int32_t key) {
@@ -12,14 +14,16 @@ void Platform::SetScriptedKey(int32_t key, bool down) {
 }
 
 void Platform::PlaySound(const char* file) {
-    if (soundLogCount_ < kSoundLogSize) soundLog_[soundLogCount_++] = file;
+    if (logSounds_) soundLog_.push_back(file);
     PlayEffect(file);
 }
 
+std::vector<const char*> Platform::TakeSoundLog() { return std::exchange(soundLog_, {}); }
+
 int Platform::TakeSoundLog(const char** out, int max) {
-    const int n = soundLogCount_ < max ? soundLogCount_ : max;
-    for (int i = 0; i < n; ++i) out[i] = soundLog_[i];
-    soundLogCount_ = 0;
+    const std::vector<const char*> log = TakeSoundLog();
+    int n = 0;
+    for (; n < max && n < static_cast<int>(log.size()); ++n) out[n] = log[static_cast<size_t>(n)];
     return n;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "render/surface.h"
 
@@ -94,8 +95,11 @@ public:
     void PlaySound(const char* file);  // cuts off the effect playing
     virtual void PlayTune(const char* file) = 0;  // loops until stopped or replaced
     virtual void StopTune() = 0;
-    // The effects played since the last call (names as passed), for scripted dumps.
-    int TakeSoundLog(const char** out, int max);
+    // Scripted runs and tests keep a log of the effects played.
+    void SetSoundLog(bool on) { logSounds_ = on; }
+    // The effects played since the last call (names as passed), oldest first.
+    std::vector<const char*> TakeSoundLog();
+    int TakeSoundLog(const char** out, int max);  // the first max of them
 
     // --- One copy of the game at a time.
     virtual bool AcquireInstanceLock() = 0;
@@ -106,13 +110,12 @@ protected:
     virtual void PlayEffect(const char* file) = 0;
 
 private:
-    static constexpr int kSoundLogSize = 1024;
     bool seedFixed_ = false;
     uint32_t fixedSeed_ = 0;
     bool scripted_ = false;
     bool scriptedDown_[256] = {};
-    const char* soundLog_[kSoundLogSize] = {};
-    int soundLogCount_ = 0;
+    bool logSounds_ = false;
+    std::vector<const char*> soundLog_;
 };
 
 // The game's key codes: the codes of the keys it knows.

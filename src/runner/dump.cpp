@@ -143,9 +143,7 @@ std::string DumpState(MainForm& f, int64_t tick) {
     j.String(f.musicFile);
     j.Key("sounds");
     j.Open('[');
-    const char* sounds[1024];
-    const int n = f.platform.TakeSoundLog(sounds, 1024);
-    for (int i = 0; i < n; ++i) j.String(sounds[i]);
+    for (const char* sound : f.platform.TakeSoundLog()) j.String(sound);
     j.Close(']');
     j.Close('}');
     return j.Take();

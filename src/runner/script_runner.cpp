@@ -138,6 +138,7 @@ void ScriptRunner::Call(const std::string& name) {
 int RunScript(MainForm& form, Platform& platform, const Script& script, FILE* out) {
     platform.SetFixedSeed(StartUpSeed(script));
     platform.SetScriptedKeys(true);
+    platform.SetSoundLog(true);
     if (!StartUp(form, platform)) return form.exitStatus;
     ScriptRunner runner(form, platform, script, out);
     form.eventPump = &runner;

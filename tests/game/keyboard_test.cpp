@@ -20,9 +20,8 @@ protected:
         for (int32_t k : keys) platform.SetScriptedKey(k, true);
     }
     std::vector<std::string> Sounds() {
-        const char* names[64];
-        const int n = platform.TakeSoundLog(names, 64);
-        return {names, names + n};
+        const std::vector<const char*> names = platform.TakeSoundLog();
+        return {names.begin(), names.end()};
     }
     HeadlessPlatform platform;
     MainForm form;
