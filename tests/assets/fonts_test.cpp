@@ -1,6 +1,6 @@
 // The generated font sheets (17, 18, 31) and the label sheet (23): sizes, key
 // colours, which cells hold ink, and that every glyph's ink stays inside its
-// trimmed width (spec Part 2.2), which is what keeps text evenly spaced.
+// trimmed width, which is what keeps text evenly spaced.
 #include <gtest/gtest.h>
 
 #include <cstring>

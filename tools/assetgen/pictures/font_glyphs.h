@@ -1,6 +1,6 @@
 // The bitmap font's glyphs, drawn as text: '#' is the body of a letter, '.'
 // is empty. Each glyph is 11 rows tall and 16 - 2 * trim columns wide, the
-// trim being the character's glyphTrim of the small font (spec Part 2.2). The
+// trim being the character's glyphTrim of the small font. The
 // painter (fonts.cpp) puts the body at cell rows 2..12 and columns
 // trim + 2 .. 17 - trim of a 20 x 15 cell, so that with the one-pixel outline
 // the ink stays inside trim + 1 .. 18 - trim and every pair of neighbouring

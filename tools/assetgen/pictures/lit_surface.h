@@ -59,14 +59,14 @@ inline Color ShadeFinish(const Finish& f, Vec3 n) {
     const Vec3 view{0, 0, 1};
     const float lambert = std::max(0.0f, Dot(n, light));
     const Vec3 half = Normalize(light + view);
-    const float spec = f.specular * std::pow(std::max(0.0f, Dot(n, half)), f.shininess);
+    const float shine = f.specular * std::pow(std::max(0.0f, Dot(n, half)), f.shininess);
     const Vec3 reflected = n * (2 * Dot(n, view)) - view;
     const Color sky = MirroredSky(reflected);
     const float matte = f.ambient + f.diffuse * lambert;
     Color c{f.base.r * matte, f.base.g * matte, f.base.b * matte, 1};
     c = Mix(c, Color{sky.r * f.base.r * 1.6f, sky.g * f.base.g * 1.6f, sky.b * f.base.b * 1.6f, 1},
             f.reflection);
-    return {std::min(1.0f, c.r + spec), std::min(1.0f, c.g + spec), std::min(1.0f, c.b + spec), 1};
+    return {std::min(1.0f, c.r + shine), std::min(1.0f, c.g + shine), std::min(1.0f, c.b + shine), 1};
 }
 
 }  // namespace assetgen

@@ -168,8 +168,8 @@ Color FaceColour(const LetteringFinish& f, const Layout& layout, float y, float 
     const float diffuse = nx * lx + ny * ly + nz * lz;
     c = Scale(c, 0.45f + 0.75f * std::max(0.0f, diffuse));
     const float hz = lz + 1, hlen = std::sqrt(lx * lx + ly * ly + hz * hz);
-    const float spec = std::pow(std::max(0.0f, (nx * lx + ny * ly + nz * hz) / hlen), 24.0f);
-    return Add(c, Scale(Color{1, 1, 1, 1}, f.shine * spec));
+    const float glint = std::pow(std::max(0.0f, (nx * lx + ny * ly + nz * hz) / hlen), 24.0f);
+    return Add(c, Scale(Color{1, 1, 1, 1}, f.shine * glint));
 }
 
 }  // namespace
