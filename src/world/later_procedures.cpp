@@ -4,7 +4,4 @@
 namespace quorbital {
 void MainForm::StartGalaxy() {}
 void MainForm::Timer1_Timer() {}
-void MainForm::Timer3_Timer() {}
-void MainForm::EndGame() {}
-void MainForm::ShowTop20() {}
 }
