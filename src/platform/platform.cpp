@@ -13,6 +13,15 @@ void Platform::SetScriptedKey(int32_t key, bool down) {
     if (key >= 0 && key <= 255) scriptedDown_[key] = down;
 }
 
+void Platform::ShowFrame(const Surface& frame) {
+    if (keepFrames_) {
+        lastFrame_.width = frame.width;
+        lastFrame_.height = frame.height;
+        lastFrame_.pixels = frame.pixels;
+    }
+    Present(frame);
+}
+
 void Platform::PlaySound(const char* file) {
     if (logSounds_) soundLog_.push_back(file);
     PlayEffect(file);

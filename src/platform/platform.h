@@ -72,6 +72,11 @@ public:
     virtual void OpenGameWindow(int32_t width, int32_t height) = 0;
     // Shows a composed frame, scaled to fill the screen with its aspect kept.
     virtual void Present(const Surface& frame) = 0;
+    // Presents a frame and, in scripted runs, keeps a copy: the frame the
+    // player last saw, which `shot` writes.
+    void ShowFrame(const Surface& frame);
+    void KeepFrames(bool on) { keepFrames_ = on; }
+    const Surface& LastFrame() const { return lastFrame_; }
     virtual void ShowMessage(const char* title, const char* text, MessageIcon icon) = 0;
     // Puts the display back as it was before the game changed it.
     virtual void CloseGameWindow() = 0;
@@ -114,6 +119,8 @@ private:
     uint32_t fixedSeed_ = 0;
     bool scripted_ = false;
     bool scriptedDown_[256] = {};
+    bool keepFrames_ = false;
+    Surface lastFrame_;
     bool logSounds_ = false;
     std::vector<const char*> soundLog_;
 };

@@ -59,7 +59,7 @@ void MainForm::ShowBackground(int32_t index, int32_t /*unused*/) {
     BitBlt(picDES, 0, 0, screenWidth, screenHeight, picBAK[index], 0, 0);
 }
 
-void MainForm::Refresh() { platform.Present(picDES); }
+void MainForm::Refresh() { platform.ShowFrame(picDES); }
 
 // Sheets 2 and 22 take over the picture of another sheet of the same size.
 void MainForm::ReplaceSheetPicture(int32_t sheet, int32_t from) {

@@ -89,9 +89,12 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
             std::fflush(out_);
             break;
         case ScriptOp::Shot: {
-            RgbPicture picture{form_.picDES.width, form_.picDES.height, {}};
-            picture.rgb.reserve(form_.picDES.pixels.size() * 3);
-            for (uint16_t v : form_.picDES.pixels) {
+            // What the player sees: the frame last shown (moving things are
+            // erased again after it), or the play surface before any frame.
+            const Surface& frame = platform_.LastFrame().pixels.empty() ? form_.picDES : platform_.LastFrame();
+            RgbPicture picture{frame.width, frame.height, {}};
+            picture.rgb.reserve(frame.pixels.size() * 3);
+            for (uint16_t v : frame.pixels) {
                 const Colour colour = ColourFrom565(v);
                 picture.rgb.push_back(static_cast<uint8_t>(colour & 0xFF));
                 picture.rgb.push_back(static_cast<uint8_t>((colour >> 8) & 0xFF));
@@ -139,6 +142,7 @@ int RunScript(MainForm& form, Platform& platform, const Script& script, FILE* ou
     platform.SetFixedSeed(StartUpSeed(script));
     platform.SetScriptedKeys(true);
     platform.SetSoundLog(true);
+    platform.KeepFrames(true);
     if (!StartUp(form, platform)) return form.exitStatus;
     ScriptRunner runner(form, platform, script, out);
     form.eventPump = &runner;

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "game_fixture.h"
+#include "render/png_file.h"
 
 namespace quorbital::testing {
 namespace {
@@ -89,6 +90,27 @@ TEST(ScriptedRun, SettingUpAScene) {
     EXPECT_NE(run.out.find("\"score\":1234"), std::string::npos);
     EXPECT_NE(run.out.find("\"paused\":-1"), std::string::npos);
     EXPECT_NE(run.out.find("\"13\":[[1,5,6,"), std::string::npos) << run.out;
+}
+
+TEST(ScriptedRun, AShotIsTheFrameThePlayerLastSaw) {
+    TempDir dir;
+    // In the first tick the menu's highlight box is shown; it is taken away
+    // again after the frame, before the shot is written.
+    const RunResult run = RunGame(dir, "tick\nshot " + dir.File("menu.png") + "\n", dir.File("dtt.dat"));
+    ASSERT_EQ(run.status, 0);
+    RgbPicture shot, title;
+    std::string error;
+    ASSERT_TRUE(ReadPng(dir.File("menu.png"), shot, error)) << error;
+    ASSERT_TRUE(ReadPng(std::string(QUORBITAL_DATA_DIR) + "/pictures/bak10.png", title, error)) << error;
+    ASSERT_EQ(shot.width, 800);
+    ASSERT_EQ(shot.height, 600);
+    int changedInBox = 0;
+    for (int y = 214; y < 214 + 35; ++y)
+        for (int x = 513; x < 513 + 230; ++x) {
+            const size_t at = (static_cast<size_t>(y) * 800 + x) * 3;
+            if (shot.rgb[at] != title.rgb[at] || shot.rgb[at + 1] != title.rgb[at + 1]) ++changedInBox;
+        }
+    EXPECT_GT(changedInBox, 200);
 }
 
 }  // namespace
