@@ -1,6 +1,7 @@
 // The heads-up display: the bottom line, the galaxy caption, the game-over
 // and pause texts, each at its place and in its font, erased without a trace;
 // and the extra ship for every 20,000 points.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,63 @@ TEST_F(PlayScreenTest, ThePauseTextsAreCentredAndGoWhenThePauseEnds) {
               "");
     form->ErasePauseTexts();
     EXPECT_EQ(Differences(form->picDES, form->picPIC), "");
+}
+
+// ------------------------------------------------------------- whole games
+
+TEST_F(PlayRunTest, TheCaptionShowsInTheFirst159FramesOfAGalaxyAndRefusesThePause) {
+    StartPlay();
+    const PlacedText caption[] = {{265, 200, false, "Galaxy 1"},
+                                  {270, 240, true, "- Atta Longia -"},
+                                  {307, 280, true, "get ready!"}};
+    for (int frame = 1; frame <= 159; ++frame) {
+        const bool trySpace = frame == 80;
+        if (trySpace) Press(kKeySpace);
+        Tick();
+        if (trySpace) Release(kKeySpace);
+        ASSERT_EQ(form->paused, kFalse) << "frame " << frame;
+        for (const PlacedText& t : caption) ASSERT_EQ(ShareShown(t), 1.0) << t.text << ", frame " << frame;
+    }
+    Tick();
+    EXPECT_EQ(form->readyCount, 0);
+    for (const PlacedText& t : caption) EXPECT_LT(ShareShown(t), 0.05) << t.text;
+
+    // In play the same key pauses: the texts are shown over the last frame
+    // and gone in the frame after the pause.
+    const PlacedText pauseTexts[] = {{287, 240, false, "Paused"},
+                                     {130, 290, true, "Press space to resume game or"},
+                                     {130, 310, true, "esc to return to the main menu"}};
+    Press(kKeySpace);
+    ASSERT_EQ(form->paused, kTrue);
+    platform.PressKey(kKeySpace);  // waits for the pause loop, and resumes
+    Tick();
+    platform.ReleaseKey(kKeySpace);
+    Release(kKeySpace);
+    EXPECT_EQ(form->paused, kFalse);
+    for (const PlacedText& t : pauseTexts) EXPECT_EQ(ShareShown(t), 1.0) << t.text;
+    Tick();
+    for (const PlacedText& t : pauseTexts) EXPECT_LT(ShareShown(t), 0.05) << t.text;
+}
+
+TEST_F(PlayRunTest, TheExtraShipComesTwentyThousandAboveTheLastAward) {
+    StartPlay();
+    Tick(160);
+    struct Step {
+        int32_t score;
+        int32_t shipsLeft;
+        bool chime;
+    };
+    const Step steps[] = {{19999, 2, false}, {20000, 3, true}, {39999, 3, false}, {40000, 4, true}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.score);
+        form->score = s.score;
+        Tick();
+        EXPECT_EQ(form->shipsLeft, s.shipsLeft);
+        const std::vector<std::string> sounds = SoundsPlayed(platform);
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "NIEL.DAT"), s.chime ? 1 : 0);
+        EXPECT_EQ(ShareShown({10, kBottomY, true, std::string(s.shipsLeft, '^')}), 1.0);
+    }
+    EXPECT_EQ(ShareShown({680, kBottomY, true, "0040000"}), 1.0);
 }
 
 }  // namespace
