@@ -29,11 +29,4 @@ void Platform::PlaySound(const char* file) {
 
 std::vector<const char*> Platform::TakeSoundLog() { return std::exchange(soundLog_, {}); }
 
-int Platform::TakeSoundLog(const char** out, int max) {
-    const std::vector<const char*> log = TakeSoundLog();
-    int n = 0;
-    for (; n < max && n < static_cast<int>(log.size()); ++n) out[n] = log[static_cast<size_t>(n)];
-    return n;
-}
-
 }  // namespace quorbital

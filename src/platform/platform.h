@@ -104,7 +104,6 @@ public:
     void SetSoundLog(bool on) { logSounds_ = on; }
     // The effects played since the last call (names as passed), oldest first.
     std::vector<const char*> TakeSoundLog();
-    int TakeSoundLog(const char** out, int max);  // the first max of them
 
     // --- One copy of the game at a time.
     virtual bool AcquireInstanceLock() = 0;

@@ -11,17 +11,6 @@
 
 namespace quorbital::testing {
 
-// Keeps a copy of every frame presented; the front end erases its moving
-// texts after showing them, so the surface itself no longer holds them.
-class ShownFramePlatform : public HeadlessPlatform {
-public:
-    void Present(const Surface& frame) override {
-        HeadlessPlatform::Present(frame);
-        shown = frame;
-    }
-    Surface shown;
-};
-
 enum class TextInk { Green, Yellow, Large };
 
 struct ShownText {
@@ -32,42 +21,8 @@ struct ShownText {
     int32_t scale = 100;
 };
 
-// "" when both hold the same pixels, else how many differ and the first.
-inline std::string FrameDifferences(const Surface& a, const Surface& b) {
-    if (a.width != b.width || a.height != b.height) return "the surfaces differ in size";
-    int count = 0, firstX = -1, firstY = -1;
-    for (int32_t y = 0; y < a.height; ++y)
-        for (int32_t x = 0; x < a.width; ++x)
-            if (a.Row(y)[x] != b.Row(y)[x] && count++ == 0) firstX = x, firstY = y;
-    if (count == 0) return "";
-    return std::to_string(count) + " pixels differ, the first at (" + std::to_string(firstX) + ", " +
-           std::to_string(firstY) + ")";
-}
-
-class FrontEndTest : public ::testing::Test {
+class FrontEndTest : public GameTest {
 protected:
-    void StartGame(uint32_t seed = 0) {
-        platform.SetFixedSeed(seed);
-        platform.SetScriptedKeys(true);
-        form = std::make_unique<MainForm>(platform, GamePaths{QUORBITAL_DATA_DIR, scores.File("dtt.dat")});
-        ASSERT_TRUE(StartUp(*form, platform));
-        SoundsPlayed();  // a test may start several games on one platform
-    }
-    void Tick(int n = 1) {
-        for (int i = 0; i < n; ++i) RunTimerTick(*form);
-    }
-    // A key goes down (the handler hears it) and stays down.
-    void Press(int32_t key) {
-        platform.SetScriptedKey(key, true);
-        form->picDES_KeyDown(key);
-    }
-    void Release(int32_t key) { platform.SetScriptedKey(key, false); }
-    // One press of a key for one tick, as a player taps it.
-    void Tap(int32_t key) {
-        Press(key);
-        Tick();
-        Release(key);
-    }
     // Moves the box to a menu entry and selects it.
     void Choose(int32_t boxY) {
         form->menuBoxY = boxY;
@@ -112,16 +67,6 @@ protected:
         texts.push_back({165, 560, TextInk::Green, "press <space> to continue"});
         return Expected(11, texts);
     }
-
-    std::vector<std::string> SoundsPlayed() {
-        const char* names[256];
-        const int n = platform.TakeSoundLog(names, 256);
-        return std::vector<std::string>(names, names + n);
-    }
-
-    TempDir scores;
-    ShownFramePlatform platform;
-    std::unique_ptr<MainForm> form;
 };
 
 constexpr int32_t kPlayItY = 214;

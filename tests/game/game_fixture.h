@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "main_form.h"
 #include "platform/headless_platform.h"
@@ -35,14 +36,34 @@ private:
     std::string path_;
 };
 
+// "" when the two surfaces hold the same pixels, else how many differ and
+// the first of them.
+inline std::string Differences(const Surface& a, const Surface& b) {
+    if (a.width != b.width || a.height != b.height) return "the surfaces differ in size";
+    int count = 0, firstX = -1, firstY = -1;
+    for (int32_t y = 0; y < a.height; ++y) {
+        for (int32_t x = 0; x < a.width; ++x) {
+            if (a.Row(y)[x] == b.Row(y)[x]) continue;
+            if (count++ == 0) firstX = x, firstY = y;
+        }
+    }
+    if (count == 0) return "";
+    return std::to_string(count) + " pixels differ, the first at (" + std::to_string(firstX) + ", " +
+           std::to_string(firstY) + ")";
+}
+
 class GameTest : public ::testing::Test {
 protected:
     // Starts the game: pictures, top 20, splash, main window, title, menu music.
+    // The platform keeps the last frame shown: moving things are erased again
+    // after their frame, so the play surface itself no longer holds them.
     void StartGame(uint32_t seed = 0) {
         platform.SetFixedSeed(seed);
         platform.SetScriptedKeys(true);
+        platform.KeepFrames(true);
         form = std::make_unique<MainForm>(platform, GamePaths{QUORBITAL_DATA_DIR, scores.File("dtt.dat")});
         ASSERT_TRUE(StartUp(*form, platform));
+        SoundsPlayed();  // a test may start several games on one platform
     }
     // One tick of the running timer, after the key events given.
     void Tick(int n = 1) {
@@ -53,6 +74,19 @@ protected:
         form->picDES_KeyDown(key);
     }
     void Release(int32_t key) { platform.SetScriptedKey(key, false); }
+    // One press of a key for one tick, as a player taps it.
+    void Tap(int32_t key) {
+        Press(key);
+        Tick();
+        Release(key);
+    }
+    // The frame the player last saw.
+    const Surface& Shown() const { return platform.LastFrame(); }
+    // Sound effects played since the last call.
+    std::vector<std::string> SoundsPlayed() {
+        const std::vector<const char*> names = platform.TakeSoundLog();
+        return {names.begin(), names.end()};
+    }
 
     TempDir scores;
     HeadlessPlatform platform;

@@ -245,7 +245,7 @@ TEST_F(PlayRunTest, TheExtraShipComesTwentyThousandAboveTheLastAward) {
         form->score = s.score;
         Tick();
         EXPECT_EQ(form->shipsLeft, s.shipsLeft);
-        const std::vector<std::string> sounds = SoundsPlayed(platform);
+        const std::vector<std::string> sounds = SoundsPlayed();
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "NIEL.DAT"), s.chime ? 1 : 0);
         EXPECT_EQ(ShareShown({10, kBottomY, true, std::string(s.shipsLeft, '^')}), 1.0);
     }

@@ -70,7 +70,7 @@ TEST_F(FrontEndTest, EachPageEntryLeadsToItsStillPageAndBackToTheMenu) {
         const Surface page = form->picDES;
         const int32_t introY = form->introY;
         Tick(30);
-        EXPECT_EQ(FrameDifferences(platform.shown, page), "");
+        EXPECT_EQ(Differences(Shown(), page), "");
         EXPECT_EQ(form->introY, introY);
         // Arrows do nothing here.
         Tap(kKeyDown);
@@ -132,8 +132,8 @@ TEST_F(FrontEndTest, TheIntroductionIsDrawnInYellowBelowItsEdgeAndErasedAfter) {
         Surface expected = Expected(kTitle, lines);
         BitBlt(expected, 0, 335, 800, 15, form->picBAK[kTitle], 0, 335);
         Tick();
-        EXPECT_EQ(FrameDifferences(platform.shown, expected), "");
-        EXPECT_EQ(FrameDifferences(form->picDES, form->picPIC), "");
+        EXPECT_EQ(Differences(Shown(), expected), "");
+        EXPECT_EQ(Differences(form->picDES, form->picPIC), "");
         EXPECT_EQ(form->introY, introY - 1);
     }
 }
@@ -156,14 +156,14 @@ TEST_F(FrontEndTest, TheBoxIsShownForTwoTicksAndHiddenForTwo) {
     auto boxShown = [&] {
         for (int32_t y = kAllCreditsY; y < kAllCreditsY + 35; ++y)
             for (int32_t x = 513; x < 513 + 230; ++x)
-                if (platform.shown.Row(y)[x] != form->picPIC.Row(y)[x]) return true;
+                if (Shown().Row(y)[x] != form->picPIC.Row(y)[x]) return true;
         return false;
     };
     std::vector<bool> shown;
     for (int t = 0; t < 8; ++t) {
         Tick();
         shown.push_back(boxShown());
-        EXPECT_EQ(FrameDifferences(form->picDES, form->picPIC), "");  // taken away after every frame
+        EXPECT_EQ(Differences(form->picDES, form->picPIC), "");  // taken away after every frame
     }
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false, false, true, true, false, false}));
 }
@@ -188,8 +188,8 @@ TEST_F(FrontEndTest, TheClosingStoryScrollsInGreenBelowItsEdgeAndComesToRest) {
         Surface expected = Expected(kCongratulations, lines);
         BitBlt(expected, 0, 435, 800, 15, form->picBAK[kCongratulations], 0, 435);
         Tick();
-        EXPECT_EQ(FrameDifferences(platform.shown, expected), "");
-        EXPECT_EQ(FrameDifferences(form->picDES, form->picPIC), "");
+        EXPECT_EQ(Differences(Shown(), expected), "");
+        EXPECT_EQ(Differences(form->picDES, form->picPIC), "");
         EXPECT_EQ(form->endY, s.after);
     }
     // At rest the last line waits at the bottom.

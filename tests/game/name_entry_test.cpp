@@ -72,9 +72,9 @@ TEST_F(NameEntryTest, TheScreenShowsTheRankAndTheNameCentredWithTheCursor) {
         EndWithScore(c.score);
         Type(c.typed);
         Tick();
-        EXPECT_EQ(FrameDifferences(platform.shown, ExpectedScreen(c.rank, c.nameX, c.typed + "|")), "");
+        EXPECT_EQ(Differences(Shown(), ExpectedScreen(c.rank, c.nameX, c.typed + "|")), "");
         // Only the name line is taken away again.
-        EXPECT_EQ(FrameDifferences(form->picDES, ExpectedScreen(c.rank, 0, "")), "");
+        EXPECT_EQ(Differences(form->picDES, ExpectedScreen(c.rank, 0, "")), "");
     }
 }
 
@@ -86,8 +86,8 @@ TEST_F(NameEntryTest, TheCursorShowsInThreeTicksOfEveryEight) {
     std::string seen;
     for (int t = 0; t < 16; ++t) {
         Tick();
-        if (FrameDifferences(platform.shown, withCursor).empty()) seen += '|';
-        else if (FrameDifferences(platform.shown, without).empty()) seen += '.';
+        if (Differences(Shown(), withCursor).empty()) seen += '|';
+        else if (Differences(Shown(), without).empty()) seen += '.';
         else seen += '?';
     }
     EXPECT_EQ(seen, "|||.....|||.....");
@@ -130,7 +130,7 @@ TEST_F(NameEntryTest, EnterStoresTheNameAndShowsItsRowInYellow) {
     EXPECT_EQ(form->timer3Interval, 0);
     EXPECT_EQ(form->timer2Interval, 1);
     EXPECT_EQ(form->screenId, kScreenGameEnded);
-    EXPECT_EQ(FrameDifferences(platform.shown, ExpectedTop20(3)), "");
+    EXPECT_EQ(Differences(Shown(), ExpectedTop20(3)), "");
 
     // Enter still held acts on the fifth tick of the page: back to the menu.
     Tick(4);

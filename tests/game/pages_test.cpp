@@ -114,7 +114,7 @@ TEST_F(PagesTest, EachPageShowsItsLinesWhereTheyBelongAndNothingElse) {
         Tick();
         Choose(page.boxY);
         Tick(3);
-        EXPECT_EQ(FrameDifferences(platform.shown, Expected(kPages, expected)), "");
+        EXPECT_EQ(Differences(Shown(), Expected(kPages, expected)), "");
         Tap(kKeySpace);
         ASSERT_EQ(form->screenId, kScreenMenu);
     }
@@ -161,7 +161,7 @@ TEST_F(PagesTest, TheTopTwentyFromTheMenuIsAllGreenWithItsNumbersInFixedDigits) 
     Tick();
     Choose(kTopTwentyY);
     EXPECT_EQ(form->topName[4].View(), "ABCDEFGHIJKLMNOPQRSTU");
-    EXPECT_EQ(FrameDifferences(platform.shown, ExpectedTop20(0)), "");
+    EXPECT_EQ(Differences(Shown(), ExpectedTop20(0)), "");
 }
 
 TEST_F(PagesTest, TheTopTwentyWithoutAFileShowsTheDefaultTableAndMakesTheFile) {
@@ -172,7 +172,7 @@ TEST_F(PagesTest, TheTopTwentyWithoutAFileShowsTheDefaultTableAndMakesTheFile) {
     EXPECT_EQ(std::filesystem::file_size(scores.File("dtt.dat")), 600u);
     EXPECT_EQ(form->topScore[1], 150000);
     EXPECT_EQ(form->topScore[20], 375);
-    EXPECT_EQ(FrameDifferences(platform.shown, ExpectedTop20(0)), "");
+    EXPECT_EQ(Differences(Shown(), ExpectedTop20(0)), "");
 }
 
 }  // namespace

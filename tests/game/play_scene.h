@@ -108,9 +108,8 @@ protected:
 
     // The sound effects played since the last call.
     std::vector<std::string> Sounds() {
-        const char* names[1024];
-        const int n = platform.TakeSoundLog(names, 1024);
-        return {names, names + n};
+        const std::vector<const char*> names = platform.TakeSoundLog();
+        return {names.begin(), names.end()};
     }
 };
 
