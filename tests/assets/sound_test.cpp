@@ -274,6 +274,9 @@ struct BadScore {
     const char* message;
 };
 
+// Test names show the mistake, not the bytes of the case.
+void PrintTo(const BadScore& c, std::ostream* out) { *out << '"' << c.pattern << '"'; }
+
 class ScoreMistake : public testing::TestWithParam<BadScore> {};
 
 TEST_P(ScoreMistake, IsReportedWithItsLine) {
