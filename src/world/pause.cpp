@@ -11,6 +11,9 @@ void MainForm::PauseLoop() {
         // The key handler runs in here and may clear `paused`. When the program
         // is to end, the loop lets go so the tick can finish.
         if (!DoEvents()) break;
+        // A frame's rest per pass, so that a paused game does not keep the
+        // processor busy showing the same picture.
+        WaitSeconds(kTickWait);
         Refresh();
     }
     ErasePauseTexts();
