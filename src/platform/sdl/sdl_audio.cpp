@@ -13,6 +13,10 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;  // about 23 ms: effects are not late
 constexpr int kEffectChannel = 0;
+// Music and an effect playing together must not clip: each keeps 3 dB of
+// headroom, which leaves their loudest moments just under full scale.
+constexpr int kEffectVolume = MIX_MAX_VOLUME * 71 / 100;  // -3 dB
+constexpr int32_t kMusicGainMillibel = -300;
 
 }  // namespace
 
@@ -25,6 +29,7 @@ bool SdlAudio::Open() {
     Uint16 format = 0;
     Mix_QuerySpec(&rate_, &format, &channels_);  // the device may differ from what was asked
     Mix_AllocateChannels(1);
+    Mix_Volume(kEffectChannel, kEffectVolume);
     Mix_HookMusic(&SdlAudio::MusicHook, this);
     open_ = true;
     return true;
@@ -55,6 +60,7 @@ void SdlAudio::LoadTune(const std::string& path, const char* name) {
         nullptr, nullptr);
     if (!module) return;
     openmpt_module_set_repeat_count(module, -1);  // loops until stopped or replaced
+    openmpt_module_set_render_param(module, OPENMPT_MODULE_RENDER_MASTERGAIN_MILLIBEL, kMusicGainMillibel);
     tunes_.push_back({name, module});
 }
 
