@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/platform.h"
+#include "runner/script_variables.h"
 
 namespace quorbital {
 
@@ -14,8 +15,30 @@ namespace {
 
 constexpr const char* kProcedures[] = {"NewGame",  "StartGalaxy", "EndGame",      "ShowTop20",
                                        "ReadTop20", "WriteTop20", "RewriteTop20", "QuitGame"};
-constexpr const char* kFields[] = {"active", "x",     "y",     "frame", "frameStep", "vx",
-                                   "vy",     "scale", "sheet", "hits",  "wrapped"};
+// An object's fields, with the values the game can draw and move safely.
+struct ObjectField {
+    const char* name;
+    int64_t min;
+    int64_t max;
+};
+constexpr int64_t kFarAway = 1000000;  // positions and speeds far beyond the screen
+constexpr ObjectField kFields[] = {
+    {"active", INT16_MIN, INT16_MAX}, {"x", -kFarAway, kFarAway},  {"y", -kFarAway, kFarAway},
+    {"frame", 0, 10000},              {"frameStep", -1000, 1000},  {"vx", -kFarAway, kFarAway},
+    {"vy", -kFarAway, kFarAway},      {"scale", 0, 1000},          {"sheet", 0, 31},
+    {"hits", -kFarAway, kFarAway},    {"wrapped", INT16_MIN, INT16_MAX},
+};
+
+const ObjectField* FindField(const std::string& name) {
+    for (const ObjectField& f : kFields)
+        if (name == f.name) return &f;
+    return nullptr;
+}
+
+std::string RangeProblem(const std::string& name, int64_t value, int64_t min, int64_t max) {
+    if (value >= min && value <= max) return "";
+    return name + " must be " + std::to_string(min) + " to " + std::to_string(max);
+}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -105,9 +128,10 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptCommand& cmd) 
             return "'obj' needs a type, an instance, a field and a value";
         if (cmd.numbers[0] < 0 || cmd.numbers[0] > 20 || cmd.numbers[1] < 0 || cmd.numbers[1] > 255)
             return "'obj' type must be 0 to 20 and instance 0 to 255";
-        if (!IsObjectField(w[3])) return "unknown object field '" + w[3] + "'";
+        const ObjectField* field = FindField(w[3]);
+        if (!field) return "unknown object field '" + w[3] + "'";
         cmd.name = w[3];
-        return "";
+        return RangeProblem(w[3], cmd.numbers[2], field->min, field->max);
     }
     if (op == "top") {
         cmd.op = ScriptOp::Top;
@@ -119,9 +143,10 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptCommand& cmd) 
     if (op == "set") {
         cmd.op = ScriptOp::Set;
         if (args != 2 || !number(2, cmd.numbers[0])) return "'set' needs a name and a whole number";
-        if (!IsSettableVariable(w[1])) return "unknown variable '" + w[1] + "'";
+        const ScriptVariable* variable = FindScriptVariable(w[1]);
+        if (!variable) return "unknown variable '" + w[1] + "'";
         cmd.name = w[1];
-        return "";
+        return RangeProblem(w[1], cmd.numbers[0], variable->min, variable->max);
     }
     if (op == "dump") {
         cmd.op = ScriptOp::Dump;
@@ -139,7 +164,6 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptCommand& cmd) 
 }  // namespace
 
 bool IsCallableProcedure(const std::string& name) { return OneOf(name, kProcedures); }
-bool IsObjectField(const std::string& name) { return OneOf(name, kFields); }
 
 bool ParseScript(const std::string& source, Script& script, std::string& error) {
     std::istringstream in(source);

@@ -29,9 +29,7 @@ bool ParseScript(const std::string& source, Script& script, std::string& error);
 // The seed that covers start-up: the last seed line before the first tick.
 uint32_t StartUpSeed(const Script& script);
 
-// Names the script may use.
+// The procedures a script may call.
 bool IsCallableProcedure(const std::string& name);
-bool IsObjectField(const std::string& name);
-bool IsSettableVariable(const std::string& name);
 
 }  // namespace quorbital

@@ -12,6 +12,9 @@ struct ScriptVariable {
     const char* name;
     int32_t MainForm::*number;  // one of the two is set
     Flag MainForm::*flag;
+    // The values the game can hold without indexing past its tables.
+    int32_t min;
+    int32_t max;
 };
 
 const ScriptVariable* FindScriptVariable(const std::string& name);
