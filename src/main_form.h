@@ -267,8 +267,10 @@ public:
     int32_t dirY[kDirections + 1] = {};
     int32_t hullX[kDirections][kHullPoints] = {};
     int32_t hullY[kDirections][kHullPoints] = {};
-    int32_t galaxySetup[11][kGalaxies + 1] = {};
-    GameText galaxyName[kGalaxies + 1];
+    // Galaxy 11 has empty rows: a game that ends "beyond" galaxy 10 is ranked
+    // as galaxy 10, and nothing reads past the tables meanwhile.
+    int32_t galaxySetup[11][kGalaxies + 2] = {};
+    GameText galaxyName[kGalaxies + 2];
     int32_t glyphFrame[256] = {};
     int32_t glyphTrim[kTypeCount][256] = {};
     GameText introLine[kTextLines];

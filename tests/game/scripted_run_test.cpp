@@ -73,7 +73,7 @@ TEST(ScriptedRun, EscOnTheMenuEndsTheRunWithStatusZero) {
 TEST(ScriptedRun, AMalformedLineIsNamedAndEndsWithStatusTwo) {
     TempDir dir;
     for (const std::string bad : {"jump 3", "down f1", "set nosuchvariable 1", "obj 2 300 x 5", "tick many",
-                                  "obj 2 0 sheet 40", "obj 2 0 scale -5", "set galaxy 11", "set blastMode 0"}) {
+                                  "obj 2 0 sheet 40", "obj 2 0 scale -5", "set galaxy 12", "set blastMode 0"}) {
         const RunResult run = RunGame(dir, "tick\n# a comment\n\n" + bad + "\ndump\n", dir.File("dtt.dat"));
         EXPECT_EQ(run.status, 2) << bad;
         EXPECT_TRUE(run.out.empty()) << bad;
