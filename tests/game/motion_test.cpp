@@ -158,6 +158,7 @@ TEST_F(MotionTest, BigExplosionsPlayOnceThroughWhileTheShipIsLost) {
     Tick(3);
     EXPECT_EQ(form->objX[kBigExplosion][2], 100);
     form->shipLost = kTrue;
+    form->shipsLeft = 0;  // no spare ship: it stays lost
     Tick(3);
     EXPECT_EQ(form->objX[kBigExplosion][2], 103);
 }

@@ -216,8 +216,20 @@ TEST(PlayScript, AShotHitsTheAsteroidInItsPathAndTheLastHitSplitsIt) {
     }
 }
 
+// Could rock r have been rammed by the ship of the same dump? Its box then
+// overlaps the ship's (with room for the pushes of the rams).
+bool Rammed(const Json& dump, const Obj& r) {
+    constexpr int32_t kRockSize = 36, kShipSize = 64, kPushRoom = 8;
+    for (const Obj& ship : Objects(dump, 0)) {
+        if (r.x > ship.x - kRockSize - kPushRoom && r.x < ship.x + kShipSize + kPushRoom && r.y > ship.y - kRockSize - kPushRoom &&
+            r.y < ship.y + kShipSize + kPushRoom)
+            return true;
+    }
+    return false;
+}
+
 // The rocks of a small asteroid fly off, and nearly all vanish at the edge
-// they first cross.
+// they first cross, unless the ship rams them first.
 TEST(PlayScript, RocksFromASmallAsteroidVanishAtTheirFirstEdge) {
     std::string script = Stage(1, "4:0") +
                          "obj 4 0 x 400\nobj 4 0 y 100\nobj 4 0 vx 0\nobj 4 0 vy 0\nobj 4 0 hits 1\n"
@@ -233,6 +245,7 @@ TEST(PlayScript, RocksFromASmallAsteroidVanishAtTheirFirstEdge) {
     for (size_t k = splitAt + 1; k < dumps.size(); ++k) {
         for (const Obj& r : Objects(dumps[k - 1], 5)) {
             if (Find(Objects(dumps[k], 5), r.i)) continue;
+            if (Rammed(dumps[k - 1], r)) continue;
             ++vanished;
             const int32_t x = r.x + r.vx, y = r.y + r.vy;
             EXPECT_TRUE(x > 800 || x < -36 || y > 600 || y < -36) << "rock " << r.i << " vanished at " << x << ", " << y;

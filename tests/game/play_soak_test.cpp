@@ -88,6 +88,7 @@ TEST_F(SoakTest, ThousandsOfTicksOfRandomPlayKeepEveryTableInBounds) {
         player.DoEvents();
         RunTimerTick(*form);
         ExpectTablesInBounds(tick);
+        if (form->shipsLeft < 1) form->shipsLeft = 2;  // ships are lost and replaced, but the game goes on
         if (HasFatalFailure()) break;
         highestRock = std::max(highestRock, form->typeTop[kRock]);
         if (tick % kChangeEvery == 0) {

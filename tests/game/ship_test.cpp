@@ -212,6 +212,7 @@ TEST_F(ShipTest, TheShipIsErasedAtItsPlaceWhateverTheLastShotTestLeft) {
 TEST_F(ShipTest, NothingOfTheShipRunsWhileItIsLost) {
     PlaceShip(400, 300, 8);
     form->shipLost = kTrue;
+    form->shipsLeft = 0;  // no spare ship: it stays lost
     Hold({kKeyCtrl, kKeyUp, kKeyLeft});
     Tick(10);
     EXPECT_EQ(form->objX[kShip][0], 400);
