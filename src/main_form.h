@@ -132,6 +132,7 @@ public:
     void DrawObject(int32_t t, int32_t i);   // the drawing rule
     void EraseObject(int32_t t, int32_t i);  // the erase rule
     void DrawType(int32_t t);                // every active instance 0..typeTop
+    void SpinObject(int32_t t, int32_t i);   // one frame step, wrapping round the type's frames
 
     // -------------------------------------------------------------- world/
     void InitTables();

@@ -77,6 +77,16 @@ void MainForm::EraseObject(int32_t t, int32_t i) {
            typeHeight[t] * objScale[t][i] / 100, picPIC, objX[t][i], objY[t][i]);
 }
 
+void MainForm::SpinObject(int32_t t, int32_t i) {
+    int32_t& frame = objFrame[t][i];
+    frame += objFrameStep[t][i];
+    if (frame >= typeFrames[t]) {
+        frame = 0;
+    } else if (frame < 0) {
+        frame = typeFrames[t] - 1;
+    }
+}
+
 void MainForm::DrawType(int32_t t) {
     for (loopInst = 0; loopInst <= typeTop[t]; ++loopInst)
         if (objActive[t][loopInst] != kFalse) DrawObject(t, loopInst);

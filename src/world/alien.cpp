@@ -52,13 +52,7 @@ void MainForm::UpdateAlien() {
         return;
     }
 
-    int32_t& frame = objFrame[kAlien][0];
-    frame += objFrameStep[kAlien][0];
-    if (frame >= typeFrames[kAlien]) {
-        frame = 0;
-    } else if (frame < 0) {
-        frame = typeFrames[kAlien] - 1;
-    }
+    SpinObject(kAlien, 0);
 
     // It hunts the ship, keeps away from where it was lost, and waits when
     // the game is over.

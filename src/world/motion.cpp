@@ -11,17 +11,6 @@ constexpr int32_t kStarWrapMargin = 10;
 constexpr int32_t kAlienShotMargin = 32;
 constexpr int32_t kOrdinaryRockSheetsBelow = 10;  // sheets 19 to 22 are minerals
 
-// Spins an object one frame step, wrapping around its type's frames.
-void Spin(MainForm& f, int32_t t, int32_t i) {
-    int32_t& frame = f.objFrame[t][i];
-    frame += f.objFrameStep[t][i];
-    if (frame >= f.typeFrames[t]) {
-        frame = 0;
-    } else if (frame < 0) {
-        frame = f.typeFrames[t] - 1;
-    }
-}
-
 // A rock broken off an asteroid gets one crossing of a screen edge: it
 // usually vanishes there (a mineral always does), and the rare survivor
 // wraps for ever after. The galaxy's own rocks always wrap.
@@ -73,7 +62,7 @@ void MainForm::UpdateAsteroids() {
             if (objActive[t][i] == kFalse) continue;
             galaxyCleared = kFalse;
             EraseObject(t, i);
-            Spin(*this, t, i);
+            SpinObject(t, i);
             objX[t][i] += objVX[t][i];
             objY[t][i] += objVY[t][i];
             // Leaving on one side, it comes back with its far edge touching the other.

@@ -37,13 +37,7 @@ void LaunchPiece(MainForm& f, int32_t t, int32_t i, int32_t x, int32_t y) {
 // the speed along the edge it crossed is stopped.
 void MovePiece(MainForm& f, int32_t t, int32_t i) {
     f.EraseObject(t, i);
-    int32_t& frame = f.objFrame[t][i];
-    frame += f.objFrameStep[t][i];
-    if (frame >= f.typeFrames[t]) {
-        frame = 0;
-    } else if (frame < 0) {
-        frame = f.typeFrames[t] - 1;
-    }
+    f.SpinObject(t, i);
     f.objX[t][i] += f.objVX[t][i];
     f.objY[t][i] += f.objVY[t][i];
     if (f.objX[t][i] > f.screenWidth || f.objX[t][i] < -f.typeWidth[t]) {
