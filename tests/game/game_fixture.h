@@ -3,10 +3,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,29 @@ public:
 private:
     std::string path_;
 };
+
+// The real program run from a script, as tools outside the project run it:
+// its exit status and what it printed (the dump lines). What it says on
+// standard error goes to stderr.txt in dir.
+struct ScriptRun {
+    int status = -1;
+    std::string out;
+};
+
+inline ScriptRun RunScriptedGame(const TempDir& dir, const std::string& script, const std::string& scoresFile) {
+    const std::string scriptFile = dir.File("script.txt");
+    std::ofstream(scriptFile) << script;
+    const std::string command = std::string(QUORBITAL_EXE) + " --headless --script " + scriptFile + " --data " +
+                                QUORBITAL_DATA_DIR + " --scores " + scoresFile + " 2>" + dir.File("stderr.txt");
+    ScriptRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
 
 // "" when the two surfaces hold the same pixels, else how many differ and
 // the first of them.

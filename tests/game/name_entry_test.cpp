@@ -152,17 +152,9 @@ TEST_F(NameEntryTest, AnEmptyNameIsStoredAsSpaces) {
 
 // The same as a script from outside runs it, through the real program.
 std::string RunScript(const TempDir& dir, const std::string& script) {
-    const std::string scriptFile = dir.File("script.txt");
-    std::ofstream(scriptFile) << script;
-    const std::string command = std::string(QUORBITAL_EXE) + " --headless --script " + scriptFile + " --data " +
-                                QUORBITAL_DATA_DIR + " --scores " + dir.File("dtt.dat");
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
-    return out;
+    const ScriptRun run = RunScriptedGame(dir, script, dir.File("dtt.dat"));
+    EXPECT_EQ(run.status, 0);
+    return run.out;
 }
 
 TEST(NameEntryScript, AScoreLevelWithRankTenIsNamedStoredAndShown) {

@@ -17,18 +17,9 @@ namespace {
 // A scripted run of the real program; its dump lines.
 std::vector<Json> RunScript(const std::string& script) {
     TempDir dir;
-    const std::string scriptFile = dir.File("script.txt");
-    std::ofstream(scriptFile) << script;
-    const std::string command = std::string(QUORBITAL_EXE) + " --headless --script " + scriptFile + " --data " +
-                                QUORBITAL_DATA_DIR + " --scores " + dir.File("dtt.dat");
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << script;
-    return ParseDumps(out);
+    const ScriptRun run = RunScriptedGame(dir, script, dir.File("dtt.dat"));
+    EXPECT_EQ(run.status, 0) << script;
+    return ParseDumps(run.out);
 }
 
 struct Obj {

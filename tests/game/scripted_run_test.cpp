@@ -1,6 +1,5 @@
 // The real program run from scripts, as tools outside the project run it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -12,27 +11,6 @@
 namespace quorbital::testing {
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-};
-
-RunResult RunGame(const TempDir& dir, const std::string& script, const std::string& scores) {
-    const std::string scriptFile = dir.File("script.txt");
-    std::ofstream(scriptFile) << script;
-    const std::string command = std::string(QUORBITAL_EXE) + " --headless --script " + scriptFile +
-                                " --data " + QUORBITAL_DATA_DIR + " --scores " + scores + " 2>" +
-                                dir.File("stderr.txt");
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -40,7 +18,7 @@ std::string ReadFile(const std::string& path) {
 
 TEST(ScriptedRun, FirstDumpShowsTheTitleScreenAndADefaultScoreFileIsMade) {
     TempDir dir;
-    const RunResult run = RunGame(dir, "seed 7\ntick 3\ndump\n", dir.File("dtt.dat"));
+    const ScriptRun run = RunScriptedGame(dir, "seed 7\ntick 3\ndump\n", dir.File("dtt.dat"));
     EXPECT_EQ(run.status, 0);
     for (const char* field : {"{\"tick\":3,\"timer\":2,\"quit\":false,\"screenId\":0,\"menuActive\":-1",
                               "\"music\":\"G12.MUS\"", "\"objects\":{\"0\":[[0,400,300,3,",
@@ -56,8 +34,8 @@ TEST(ScriptedRun, FirstDumpShowsTheTitleScreenAndADefaultScoreFileIsMade) {
 TEST(ScriptedRun, SameSeedSameKeysSameDumps) {
     TempDir dir;
     const std::string script = "seed 3\ntap down\ntick 2\ntap up\ntick 5\ndump\n";
-    const RunResult first = RunGame(dir, script, dir.File("a.dat"));
-    const RunResult second = RunGame(dir, script, dir.File("b.dat"));
+    const ScriptRun first = RunScriptedGame(dir, script, dir.File("a.dat"));
+    const ScriptRun second = RunScriptedGame(dir, script, dir.File("b.dat"));
     EXPECT_EQ(first.out, second.out);
     EXPECT_NE(first.out.find("\"menuBoxY\":214"), std::string::npos);
     EXPECT_NE(first.out.find("\"sounds\":[\"MOE.DAT\",\"MOE.DAT\"]"), std::string::npos) << first.out;
@@ -65,7 +43,7 @@ TEST(ScriptedRun, SameSeedSameKeysSameDumps) {
 
 TEST(ScriptedRun, EscOnTheMenuEndsTheRunWithStatusZero) {
     TempDir dir;
-    const RunResult run = RunGame(dir, "tick 2\ntap esc\ntick\ndump\n", dir.File("dtt.dat"));
+    const ScriptRun run = RunScriptedGame(dir, "tick 2\ntap esc\ntick\ndump\n", dir.File("dtt.dat"));
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.empty()) << run.out;
 }
@@ -74,7 +52,7 @@ TEST(ScriptedRun, AMalformedLineIsNamedAndEndsWithStatusTwo) {
     TempDir dir;
     for (const std::string bad : {"jump 3", "down f1", "set nosuchvariable 1", "obj 2 300 x 5", "tick many",
                                   "obj 2 0 sheet 40", "obj 2 0 scale -5", "set galaxy 12", "set blastMode 0"}) {
-        const RunResult run = RunGame(dir, "tick\n# a comment\n\n" + bad + "\ndump\n", dir.File("dtt.dat"));
+        const ScriptRun run = RunScriptedGame(dir, "tick\n# a comment\n\n" + bad + "\ndump\n", dir.File("dtt.dat"));
         EXPECT_EQ(run.status, 2) << bad;
         EXPECT_TRUE(run.out.empty()) << bad;
         EXPECT_NE(ReadFile(dir.File("stderr.txt")).find("line 4"), std::string::npos) << bad;
@@ -83,7 +61,7 @@ TEST(ScriptedRun, AMalformedLineIsNamedAndEndsWithStatusTwo) {
 
 TEST(ScriptedRun, SettingUpAScene) {
     TempDir dir;
-    const RunResult run = RunGame(dir,
+    const ScriptRun run = RunScriptedGame(dir,
                                   "top 13 2\nobj 13 1 active -1\nobj 13 1 x 5\nobj 13 1 y 6\nset score 1234\n"
                                   "set paused -1\ndump\n",
                                   dir.File("dtt.dat"));
@@ -97,7 +75,7 @@ TEST(ScriptedRun, AShotIsTheFrameThePlayerLastSaw) {
     TempDir dir;
     // In the first tick the menu's highlight box is shown; it is taken away
     // again after the frame, before the shot is written.
-    const RunResult run = RunGame(dir, "tick\nshot " + dir.File("menu.png") + "\n", dir.File("dtt.dat"));
+    const ScriptRun run = RunScriptedGame(dir, "tick\nshot " + dir.File("menu.png") + "\n", dir.File("dtt.dat"));
     ASSERT_EQ(run.status, 0);
     RgbPicture shot, title;
     std::string error;
