@@ -1,7 +1,5 @@
 // Whole scenes of play: the real program driven by scripts (as it is checked
 // from outside), and the play tick's phases run in-process.
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
