@@ -35,7 +35,7 @@ bool MainForm::LoadPictures() {
             error = "it is " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels";
         const std::string message = "The game's picture " + path + " cannot be used (" + error +
                                     ").\nIt must be a PNG picture of " + std::to_string(width) + " x " +
-                                    std::to_string(height) + " pixels. Reinstalling the game restores it.";
+                                    std::to_string(height) + " pixels; building the game again (./scripts/play) writes it anew.";
         platform.ShowMessage("Quorbital", message.c_str(), MessageIcon::Critical);
         exitStatus = 1;
         return false;
