@@ -1,4 +1,4 @@
-// Small shading kit for the ship, its wreck and the shots: vectors, the fixed
+// Small shading kit for the ship, its wreck and the shots: the fixed
 // screen light (upper left, towards the viewer) and a polished-metal model.
 // The light never turns with a sprite, so every frame is lit after the
 // sprite's own normals have been turned onto the screen.
@@ -8,24 +8,9 @@
 #include <cmath>
 
 #include "image.h"
+#include "pictures/vec3.h"
 
 namespace assetgen {
-
-struct Vec3 {
-    float x = 0, y = 0, z = 0;
-};
-
-inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Vec3 operator*(Vec3 a, float k) { return {a.x * k, a.y * k, a.z * k}; }
-inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline Vec3 Cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-inline Vec3 Normalize(Vec3 v) {
-    const float len = std::sqrt(Dot(v, v));
-    return len > 0 ? v * (1.0f / len) : Vec3{0, 0, 1};
-}
 
 // Screen axes: x right, y down, z towards the viewer.
 inline Vec3 LightDirection() { return Normalize({-0.62f, -0.62f, 0.72f}); }
