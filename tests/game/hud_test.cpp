@@ -48,16 +48,21 @@ const BottomLineCase kBottomLines[] = {
       {680, kBottomY, true, "12345678"}}},
 };
 
+// The line of a case, drawn on a clean galaxy background.
+void DrawBottomLine(MainForm& form, const BottomLineCase& c) {
+    form.ShowBackground(0);
+    form.shipsLeft = c.shipsLeft;
+    form.shipLost = c.shipLost;
+    form.shipDamage = c.shipDamage;
+    form.timeUnits = c.timeUnits;
+    form.score = c.score;
+    form.DrawHud();
+}
+
 TEST_F(PlayScreenTest, TheBottomLineShowsShipsShieldTimeAndScoreInPlace) {
     for (const BottomLineCase& c : kBottomLines) {
         SCOPED_TRACE(c.name);
-        form->ShowBackground(0);
-        form->shipsLeft = c.shipsLeft;
-        form->shipLost = c.shipLost;
-        form->shipDamage = c.shipDamage;
-        form->timeUnits = c.timeUnits;
-        form->score = c.score;
-        form->DrawHud();
+        DrawBottomLine(*form, c);
         EXPECT_EQ(Differences(form->picDES, WithOnly(c.shown)), "");
     }
 }
@@ -67,13 +72,7 @@ TEST_F(PlayScreenTest, TheBottomLineShowsShipsShieldTimeAndScoreInPlace) {
 TEST_F(PlayScreenTest, TheBottomLineErasesWithoutATrace) {
     for (const BottomLineCase& c : kBottomLines) {
         SCOPED_TRACE(c.name);
-        form->ShowBackground(0);
-        form->shipsLeft = c.shipsLeft;
-        form->shipLost = c.shipLost;
-        form->shipDamage = c.shipDamage;
-        form->timeUnits = c.timeUnits;
-        form->score = c.score;
-        form->DrawHud();
+        DrawBottomLine(*form, c);
         form->EraseHud();
         const PlacedText& timeText = c.shown[c.shown.size() - 2];
         Surface timeOnly = WithOnly({timeText});
