@@ -1,6 +1,6 @@
 // quorbital: the game.
 //
-//   quorbital [--window] [--data DIR] [--scores FILE]
+//   quorbital [--fullscreen | --window] [--scale MODE] [--data DIR] [--scores FILE]
 //   quorbital --headless --script FILE [--data DIR] [--scores FILE]
 //
 // Without --headless a script is replayed in a real window in real time.
@@ -23,6 +23,7 @@
 #include "runner/script.h"
 #include "runner/script_runner.h"
 #include "storage/scores_location.h"
+#include "storage/settings_file.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ constexpr int kUsageError = 2;
 
 struct Options {
     bool headless = false;
-    bool windowed = false;
+    bool fullscreen = false;  // --fullscreen
+    bool windowed = false;    // --window
+    std::string scale;
     std::string script;
     std::string dataDir;
     std::string scoresFile;
@@ -38,9 +41,11 @@ struct Options {
 
 void Usage(FILE* out) {
     std::fprintf(out,
-                 "usage: quorbital [--window] [--data DIR] [--scores FILE]\n"
+                 "usage: quorbital [--fullscreen | --window] [--scale MODE] [--data DIR] [--scores FILE]\n"
                  "       quorbital --headless --script FILE [--data DIR] [--scores FILE]\n"
-                 "  --window       play in a resizable 800 x 600 window instead of full screen\n"
+                 "  --fullscreen   start in full screen (Alt+Enter or F11 switches)\n"
+                 "  --window       start in a window\n"
+                 "  --scale MODE   sharp (default), pixel (whole factors) or smooth\n"
                  "  --headless     no window, no sound, simulated clock (needs --script)\n"
                  "  --script FILE  run the game from a script ('-' reads standard input)\n"
                  "  --data DIR     the game's data folder (default: DATA beside the program)\n"
@@ -62,7 +67,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             return true;
         };
         if (arg == "--headless") o.headless = true;
-        else if (arg == "--window") o.windowed = true;
+        else if (arg == "--window") o.windowed = true, o.fullscreen = false;
+        else if (arg == "--fullscreen") o.fullscreen = true, o.windowed = false;
+        else if (arg == "--scale") { if (!value(o.scale)) return false; }
         else if (arg == "--script") { if (!value(o.script)) return false; }
         else if (arg == "--data") { if (!value(o.dataDir)) return false; }
         else if (arg == "--scores") { if (!value(o.scoresFile)) return false; }
@@ -72,11 +79,23 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             return false;
         }
     }
+    quorbital::ScaleMode ignored;
+    if (!o.scale.empty() && !quorbital::ParseScaleMode(o.scale, ignored)) {
+        std::fprintf(stderr, "quorbital: --scale must be sharp, pixel or smooth, not '%s'\n", o.scale.c_str());
+        return false;
+    }
     if (o.headless && o.script.empty()) {
         std::fprintf(stderr, "quorbital: --headless needs a --script to run\n");
         return false;
     }
     return true;
+}
+
+// The command line wins over the settings file for this run.
+void ApplyCommandLine(const Options& o, quorbital::Settings& settings) {
+    if (o.fullscreen) settings.fullscreen = true;
+    if (o.windowed) settings.fullscreen = false;
+    if (!o.scale.empty()) quorbital::ParseScaleMode(o.scale, settings.scale);
 }
 
 bool LoadScript(const std::string& file, quorbital::Script& script) {
@@ -114,11 +133,15 @@ int main(int argc, char** argv) {
     paths.dataDir = options.dataDir.empty() ? ProgramFolder() + "/DATA" : options.dataDir;
     paths.scoresFile = options.scoresFile.empty() ? quorbital::DefaultScoresFile(paths.dataDir) : options.scoresFile;
 
+    // Scripted headless runs leave the player's settings alone.
+    quorbital::SettingsStore settings(options.headless ? std::string() : quorbital::DefaultSettingsFile());
+    ApplyCommandLine(options, settings.Overrides());
+
     std::unique_ptr<quorbital::Platform> platform;
     if (options.headless) {
         platform = std::make_unique<quorbital::HeadlessPlatform>();
     } else {
-        auto sdl = std::make_unique<quorbital::SdlPlatform>(quorbital::SdlOptions{options.windowed});
+        auto sdl = std::make_unique<quorbital::SdlPlatform>(quorbital::SdlOptions{&settings});
         if (!sdl->Start()) return 1;
         platform = std::move(sdl);
     }

@@ -13,6 +13,7 @@
 
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
+#include "storage/settings_file.h"
 
 namespace quorbital {
 
@@ -48,7 +49,8 @@ std::string LockFilePath() {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(SdlOptions options) : options_(options) {}
+SdlPlatform::SdlPlatform(SdlOptions options)
+    : options_(options), startedWindowed_(options.settings && !options.settings->Effective().fullscreen) {}
 
 SdlPlatform::~SdlPlatform() {
     audio_.reset();
@@ -106,13 +108,13 @@ uint32_t SdlPlatform::ClockSeed() {
 // --- Display. In a window there is no mode to change: the list is empty.
 
 int32_t SdlPlatform::ScreenWidth() {
-    if (options_.windowed) return kWindowWidth;
+    if (startedWindowed_) return kWindowWidth;
     SDL_DisplayMode mode;
     return SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.w : kWindowWidth;
 }
 
 int32_t SdlPlatform::ScreenHeight() {
-    if (options_.windowed) return kWindowHeight;
+    if (startedWindowed_) return kWindowHeight;
     SDL_DisplayMode mode;
     return SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.h : kWindowHeight;
 }
@@ -124,7 +126,7 @@ DisplayMode SdlPlatform::CurrentMode() {
 }
 
 bool SdlPlatform::EnumMode(int32_t index, DisplayMode& mode) {
-    if (options_.windowed || index < 0 || index >= SDL_GetNumDisplayModes(0)) return false;
+    if (startedWindowed_ || index < 0 || index >= SDL_GetNumDisplayModes(0)) return false;
     SDL_DisplayMode m;
     if (SDL_GetDisplayMode(0, index, &m) != 0) return false;
     mode = {m.w, m.h, static_cast<int32_t>(SDL_BITSPERPIXEL(m.format)), m.refresh_rate};
@@ -160,7 +162,7 @@ void SdlPlatform::HideCursor() { SDL_ShowCursor(SDL_DISABLE); }
 
 bool SdlPlatform::EnsureWindow() {
     if (window_) return true;
-    const Uint32 flags = options_.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = startedWindowed_ ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("Quorbital", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                kWindowHeight, flags);
     if (!window_) {

@@ -12,9 +12,12 @@
 namespace quorbital {
 
 class SdlAudio;
+class SettingsStore;
 
 struct SdlOptions {
-    bool windowed = false;  // a resizable 800 x 600 window instead of full screen
+    // The player's settings (full screen or window, scaling, volumes), which
+    // the platform changes and saves when the player asks.
+    SettingsStore* settings = nullptr;
 };
 
 class SdlPlatform : public Platform {
@@ -58,6 +61,7 @@ private:
     bool EnsureRenderer(int32_t width, int32_t height);
 
     SdlOptions options_;
+    bool startedWindowed_ = false;  // no display modes to list or change
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
