@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "main_form.h"
 #include "platform/headless_platform.h"
@@ -22,6 +24,7 @@
 #include "runner/runner.h"
 #include "runner/script.h"
 #include "runner/script_runner.h"
+#include "storage/data_location.h"
 #include "storage/scores_location.h"
 #include "storage/settings_file.h"
 
@@ -48,14 +51,8 @@ void Usage(FILE* out) {
                  "  --scale MODE   sharp (default), pixel (whole factors) or smooth\n"
                  "  --headless     no window, no sound, simulated clock (needs --script)\n"
                  "  --script FILE  run the game from a script ('-' reads standard input)\n"
-                 "  --data DIR     the game's data folder (default: DATA beside the program)\n"
+                 "  --data DIR     the game's data folder (default: DATA beside the program, else the installed one)\n"
                  "  --scores FILE  the top-20 file to use\n");
-}
-
-std::string ProgramFolder() {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string(".") : self.parent_path().string();
 }
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -118,6 +115,15 @@ bool LoadScript(const std::string& file, quorbital::Script& script) {
     return true;
 }
 
+// A player who started the game from the desktop's menu sees no terminal,
+// so outside headless runs the message also comes in a box.
+int ReportMissingData(const std::vector<std::string>& looked, bool headless) {
+    const std::string message = quorbital::MissingDataMessage(looked);
+    if (headless) std::fprintf(stderr, "quorbital: %s\n", message.c_str());
+    else quorbital::SdlPlatform(quorbital::SdlOptions{}).ShowMessage("Quorbital", message.c_str(), quorbital::MessageIcon::Critical);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,7 +136,10 @@ int main(int argc, char** argv) {
     if (!options.script.empty() && !LoadScript(options.script, script)) return kUsageError;
 
     quorbital::GamePaths paths;
-    paths.dataDir = options.dataDir.empty() ? ProgramFolder() + "/DATA" : options.dataDir;
+    std::vector<std::string> looked;
+    paths.dataDir = quorbital::FindDataFolder(
+        {options.dataDir, quorbital::ProgramFolder(), QUORBITAL_DATA_FROM_PROGRAM, std::getenv("XDG_DATA_DIRS")}, looked);
+    if (paths.dataDir.empty()) return ReportMissingData(looked, options.headless);
     paths.scoresFile = options.scoresFile.empty() ? quorbital::DefaultScoresFile(paths.dataDir) : options.scoresFile;
 
     // Scripted headless runs leave the player's settings alone.

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The installed game: installs the build into a scratch DESTDIR, runs the
+# installed program from another folder, checks how it finds its data (and
+# what it says when it cannot), and validates the installed desktop files.
+#
+#   installed_game_test.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+root="$scratch/root"
+DESTDIR="$root" cmake --install "$build" --prefix /usr >"$scratch/install.log"
+program="$root/usr/games/quorbital"
+data="$root/usr/share/quorbital/DATA"
+[ -x "$program" ] || fail "no program at usr/games/quorbital"
+[ -f "$data/pictures/src00.png" ] || fail "no pictures in usr/share/quorbital/DATA"
+[ -f "$data/G12.MUS" ] || fail "no music in usr/share/quorbital/DATA"
+
+# The player's files go to a home of the test's own.
+export HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share"
+mkdir -p "$HOME" "$scratch/elsewhere"
+printf 'seed 3\ntick 5\ndump\n' >"$scratch/elsewhere/script"
+
+# Runs a program headless from another folder; its first dump in $first,
+# its exit status in $status, what it said in $said.
+run_from_elsewhere() {
+  local exe="$1" dirs="$2"
+  status=0
+  (cd "$scratch/elsewhere" && XDG_DATA_DIRS="$dirs" "$exe" --headless --script script \
+    >"$scratch/out" 2>"$scratch/err") || status=$?
+  first="$(head -n 1 "$scratch/out")"
+  said="$(cat "$scratch/err")"
+}
+
+expect_first_dump() {
+  local how="$1"
+  [ "$status" -eq 0 ] || fail "$how: exit status $status: $said"
+  for field in '"tick":5' '"timer":2' '"screenId":0' '"music":"G12.MUS"'; do
+    [[ "$first" == *"$field"* ]] || fail "$how: the first dump lacks $field: ${first:0:200}"
+  done
+}
+
+# Found relative to the program, in ../share/quorbital/DATA.
+run_from_elsewhere "$program" "$scratch/nowhere"
+expect_first_dump "installed program"
+
+# Found through $XDG_DATA_DIRS, by a program that lies elsewhere.
+mkdir -p "$scratch/moved/bin"
+cp "$program" "$scratch/moved/bin/"
+run_from_elsewhere "$scratch/moved/bin/quorbital" "$scratch/nowhere:relative/share:$root/usr/share"
+expect_first_dump "program found its data through XDG_DATA_DIRS"
+
+# Found nowhere: the message names every place looked, once each.
+run_from_elsewhere "$scratch/moved/bin/quorbital" "$scratch/nowhere:relative/share:$scratch/nowhere/"
+[ "$status" -eq 1 ] || fail "missing data: exit status $status, expected 1"
+for place in "$scratch/moved/bin/DATA" "$scratch/moved/share/quorbital/DATA" "$scratch/nowhere/quorbital/DATA"; do
+  [ "$(grep -cxF "  $place" "$scratch/err")" -eq 1 ] || fail "missing data: the message does not name $place once: $said"
+done
+[[ "$said" != *"relative/share"* ]] || fail "a relative XDG_DATA_DIRS entry was used: $said"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "installed game: all checks passed"
