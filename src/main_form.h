@@ -17,6 +17,7 @@
 #include "render/game_text.h"
 #include "render/picture_catalogue.h"
 #include "render/surface.h"
+#include "storage/save_result.h"
 #include "world/random.h"
 
 namespace quorbital {
@@ -194,7 +195,7 @@ public:
 
     // ------------------------------------------------------------ storage/
     void ReadTop20();
-    void WriteTop20();
+    SaveResult WriteTop20();  // the old file stays when it fails
     void RewriteTop20();
 
     // Lets pending key events reach the key handler (through eventPump when set).
@@ -328,6 +329,9 @@ public:
     int32_t entryBlink = 0;
 
     // The top-20 table, ranks 1 to 20.
+    // Set while it holds a result the file could not take: it is then kept
+    // rather than read back over, until a later write succeeds.
+    bool top20Unsaved = false;
     GameText topName[kTopRanks + 1];
     int32_t topGalaxy[kTopRanks + 1] = {};
     int32_t topScore[kTopRanks + 1] = {};

@@ -21,7 +21,7 @@ void MainForm::EndGame() {
         StopMusic();
         PlayMusic("GTT.MUS");
     }
-    ReadTop20();
+    if (!top20Unsaved) ReadTop20();  // a result the file could not take stays in the table
 
     entryName.Clear();
     entryBlink = 0;

@@ -29,6 +29,14 @@ constexpr int32_t kHalfCell = 10;         // half the small font's cell
 constexpr int32_t kCursorShownBelow = 4;  // the cursor shows while the counter is 1 to 3
 constexpr int32_t kBlinkPeriod = 8;
 
+// One line, so that it reads as well on a terminal as in a message box.
+void TellScoreNotSaved(MainForm& form, const std::string& reason) {
+    const std::string text = "Your score could not be saved to " + form.paths.scoresFile + ": " + reason +
+                             ". The old top-20 file is unchanged; your score stays in the table until you "
+                             "quit the game.";
+    form.platform.ShowMessage("Quorbital", text.c_str(), MessageIcon::Critical);
+}
+
 }  // namespace
 
 void MainForm::Timer3_Timer() {
@@ -63,9 +71,11 @@ void MainForm::Timer3_Timer() {
     if (ReadEnterKey() != kFalse) {
         PlaySoundFx("MOT.DAT");
         topName[entryRank] = entryName;
-        WriteTop20();
+        const SaveResult saved = WriteTop20();
+        top20Unsaved = !saved.saved;  // then the page below keeps the table in memory
         menuActive = kTrue;
         ShowTop20();  // the new row in yellow, while entryState is still 1
+        if (!saved.saved) TellScoreNotSaved(*this, saved.reason);
         entryState = 2;
         timer3Interval = 0;
         timer2Interval = 1;  // screenId stays 6: the next select key goes to the menu

@@ -1,5 +1,6 @@
 // The top-20 page: the twenty best results as one still page, read fresh from
-// the file. Right after a name has been entered, that row is yellow.
+// the file (unless the file could not take the latest result). Right after a
+// name has been entered, that row is yellow.
 #include "frontend/digits.h"
 #include "frontend/pages.h"
 
@@ -34,7 +35,7 @@ constexpr int32_t kScoreDigits = 7;
 }  // namespace
 
 void MainForm::ShowTop20() {
-    ReadTop20();
+    if (!top20Unsaved) ReadTop20();  // else the file would take the unsaved result away
     ShowBackground(kPagePicture);
     DrawPageLines(*this, kHeads);
 

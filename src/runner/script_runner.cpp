@@ -131,7 +131,12 @@ void ScriptRunner::Call(const std::string& name) {
     else if (name == "EndGame") f.EndGame();
     else if (name == "ShowTop20") f.ShowTop20();
     else if (name == "ReadTop20") f.ReadTop20();
-    else if (name == "WriteTop20") f.WriteTop20();
+    else if (name == "WriteTop20") {
+        const SaveResult saved = f.WriteTop20();
+        if (!saved.saved)
+            std::fprintf(stderr, "quorbital: could not write %s: %s\n", f.paths.scoresFile.c_str(),
+                         saved.reason.c_str());
+    }
     else if (name == "RewriteTop20") f.RewriteTop20();
     else if (name == "QuitGame") f.QuitGame();
 }

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -38,15 +39,21 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
     return ok;
 }
 
+// The failure the last system call reported.
+SaveResult Failure() {
+    return {false, errno != 0 ? std::strerror(errno) : "the file could not be written completely"};
+}
+
 // Writes the table's 600 bytes, followed by whatever the old file held beyond
 // them, to a new file that then replaces the old one. On any failure the old
 // file stays as it was.
-bool ReplaceTableFile(const std::string& path, const uint8_t* table) {
+SaveResult ReplaceTableFile(const std::string& path, const uint8_t* table) {
     std::vector<uint8_t> old;
-    if (FileExists(path) && !ReadWholeFile(path, old)) return false;
+    if (FileExists(path) && !ReadWholeFile(path, old)) return Failure();
+    errno = 0;  // the test for the old file may have left one behind
     const std::string temporary = path + ".tmp";
     FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
+    if (!file) return Failure();
     bool ok = std::fwrite(table, 1, kTopFileSize, file) == static_cast<size_t>(kTopFileSize);
     if (ok && old.size() > static_cast<size_t>(kTopFileSize))
         ok = std::fwrite(old.data() + kTopFileSize, 1, old.size() - kTopFileSize, file) ==
@@ -54,8 +61,10 @@ bool ReplaceTableFile(const std::string& path, const uint8_t* table) {
     ok = ok && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     ok = (std::fclose(file) == 0) && ok;
     ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
+    if (ok) return {};
+    const SaveResult failed = Failure();  // before the clean-up can change errno
+    std::remove(temporary.c_str());
+    return failed;
 }
 
 void ToMemory(const TopEntry* entries, GameText* names, int32_t* galaxies, int32_t* scores) {
@@ -93,7 +102,7 @@ void MainForm::ReadTop20() {
     ToMemory(entries, topName, topGalaxy, topScore);
 }
 
-void MainForm::WriteTop20() {
+SaveResult MainForm::WriteTop20() {
     TopEntry entries[kTopRecordCount];
     for (int32_t rank = 1; rank <= kTopRecordCount; ++rank) {
         entries[rank - 1].name = topName[rank];
@@ -103,9 +112,8 @@ void MainForm::WriteTop20() {
     uint8_t bytes[kTopFileSize];
     FormatTop20(entries, bytes);
     ScrambleTop20(bytes, kTopFileSize);
-    if (!ReplaceTableFile(paths.scoresFile, bytes))
-        std::fprintf(stderr, "quorbital: could not save the top 20 to %s; the old table is kept\n",
-                     paths.scoresFile.c_str());
+    // The old file stays; the caller tells the player.
+    return ReplaceTableFile(paths.scoresFile, bytes);
 }
 
 void MainForm::RewriteTop20() {
@@ -114,7 +122,7 @@ void MainForm::RewriteTop20() {
     uint8_t bytes[kTopFileSize];
     FormatTop20(entries, bytes);
     ScrambleTop20(bytes, kTopFileSize);
-    if (!ReplaceTableFile(paths.scoresFile, bytes))
+    if (!ReplaceTableFile(paths.scoresFile, bytes).saved)
         std::fprintf(stderr, "quorbital: could not write the top 20 to %s\n", paths.scoresFile.c_str());
 }
 

@@ -1,6 +1,9 @@
 // The name entry after a score that made the top 20: what it shows, the
 // blinking cursor, and Enter storing the name and showing the new row.
+#include <sys/resource.h>
 #include <sys/wait.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <iterator>
@@ -148,6 +151,83 @@ TEST_F(NameEntryTest, AnEmptyNameIsStoredAsSpaces) {
     EXPECT_EQ(file[19].name.View(), std::string(21, ' '));
     EXPECT_EQ(file[19].score, 375);
     EXPECT_EQ(file[18].score, 1500);
+}
+
+// Files may grow no larger than this while it lives: every write beyond fails
+// with "File too large", for root as for anyone, whatever way the file is
+// written.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A save that fails is told, the old file stays, and the new row stays in the
+// table for as long as the game runs, until a later save takes it.
+TEST_F(NameEntryTest, AFailedSaveIsToldAndTheEntryStaysInTheTable) {
+    EndWithScore(130000, 8);  // rank 3
+    const std::string path = scores.File("dtt.dat");
+    const std::string before = FileBytes(path);
+    ASSERT_EQ(before.size(), 600u);
+    Type("NOVA 9");
+    {
+        const FileSizeLimit nothingFits(0);
+        Tap(kKeyEnter);
+    }
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const std::string& message = platform.messages[0];
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(form->timer2Interval, 1);
+    EXPECT_EQ(Differences(Shown(), ExpectedTop20(3)), "");
+    EXPECT_EQ(form->topName[3], "NOVA 9");
+
+    // Back to the menu and to the top-20 page: still there.
+    Tick(40);
+    Tap(kKeySpace);
+    ASSERT_EQ(form->screenId, kScreenMenu);
+    Tick();
+    Choose(kTopTwentyY);
+    EXPECT_EQ(form->topScore[3], 130000);
+    EXPECT_EQ(Differences(Shown(), ExpectedTop20(0)), "");
+    Tick();
+    Tap(kKeySpace);
+
+    // The next game's end ranks against it, and a save that works keeps both.
+    Tick();
+    Choose(kPlayItY);
+    form->score = 131000;
+    form->galaxy = 9;
+    form->screenId = kScreenGameEnded;
+    form->EndGame();
+    ASSERT_EQ(form->entryRank, 3);
+    Type("ZETA");
+    Tap(kKeyEnter);
+    EXPECT_EQ(platform.messages.size(), 1u);
+    TopEntry file[kTopRecordCount];
+    ReadFile(file);
+    EXPECT_EQ(file[2].name.View(), "ZETA                 ");
+    EXPECT_EQ(file[3].name.View(), "NOVA 9               ");
+    EXPECT_EQ(file[3].score, 130000);
 }
 
 // The same as a script from outside runs it, through the real program.
