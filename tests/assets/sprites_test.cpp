@@ -166,6 +166,36 @@ TEST(SpriteSheets, ExplosionsBloomAndFade) {
     }
 }
 
+// Share of the drawn pixels within `reach` of the frame's centre whose four
+// neighbours are all drawn: near 1 for a solid blob, low for smoke thinned by
+// a dither.
+double SolidShare(const Sheet& s, int f, double reach) {
+    int drawn = 0, solid = 0;
+    for (int y = 0; y < s.info.frameHeight; ++y)
+        for (int x = 0; x < s.info.frameWidth; ++x) {
+            if (!s.Opaque(f, x, y)) continue;
+            if (std::hypot(x - s.info.frameWidth / 2.0, y - s.info.frameHeight / 2.0) > reach) continue;
+            ++drawn;
+            if (s.Opaque(f, x - 1, y) && s.Opaque(f, x + 1, y) && s.Opaque(f, x, y - 1) && s.Opaque(f, x, y + 1)) ++solid;
+        }
+    return drawn ? static_cast<double>(solid) / drawn : 0;
+}
+
+// Without alpha, smoke fades by coverage: over the last third of what the
+// game shows it loses pixels every frame and ends as scattered wisps, not as
+// a solid disc.
+TEST(SpriteSheets, ExplosionsDissolveIntoWisps) {
+    for (const BlastCase bc : {BlastCase{9, 24}, BlastCase{10, 24}, BlastCase{11, 24}, BlastCase{16, 22}}) {
+        const Sheet s = LoadSheet(bc.sheet);
+        ASSERT_TRUE(s.Loaded()) << bc.sheet;
+        for (int f = bc.shown * 2 / 3; f + 1 < bc.shown; ++f)
+            EXPECT_LT(Measure(s, f + 1).area, Measure(s, f).area) << bc.sheet << ": frame " << f + 1 << " not thinner";
+        const double everywhere = s.info.frameWidth;
+        EXPECT_GT(SolidShare(s, bc.shown / 4, 30), 0.8) << bc.sheet << ": the fireball itself is holed";
+        EXPECT_LT(SolidShare(s, bc.shown - 1, everywhere), 0.35) << bc.sheet << ": the smoke ends as a blob";
+    }
+}
+
 // The big explosion's shock ring runs far ahead of the fireball early on.
 TEST(SpriteSheets, BigExplosionThrowsAShockRing) {
     const Sheet s = LoadSheet(16);

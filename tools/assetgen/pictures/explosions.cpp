@@ -12,7 +12,7 @@ namespace {
 
 // A round orange fireball.
 BlastStyle RoundPuff() {
-    return {60, 0.42f, 1.9f, 0.55f, 0.50f, 0.0f, 901, {{0, 0, 1, 0}}, {}};
+    return {60, 0.42f, 1.9f, 0.55f, 0.48f, 0.0f, 901, {{0, 0, 1, 0}}, {}};
 }
 
 // A hot white-yellow flash throwing sparks.
@@ -22,7 +22,7 @@ BlastStyle SparkingPuff() {
 
 // A lumpy, redder blast of several bursts, leaving more smoke.
 BlastStyle LumpyPuff() {
-    return {50, 0.45f, 1.8f, 0.45f, 0.55f, -0.12f, 1101,
+    return {50, 0.45f, 1.8f, 0.45f, 0.50f, -0.12f, 1101,
             {{0, 0, 1, 0}, {-16, 10, 0.7f, 0.10f}, {14, 12, 0.6f, 0.18f}, {4, -18, 0.65f, 0.25f}}, {}};
 }
 
@@ -50,12 +50,15 @@ float BigBlastTime(int f, int frames) {
 }
 
 Image BigExplosionSheet() {
+    // Wreckage flies clear of the fireball and cools as the smoke thins.
     const auto& info = quorbital::kSheets[16];
     Image sheet(info.width(), info.height());
     const BlastStyle style = BigBlast();
     constexpr int kRingFrames = 14;
+    const std::vector<Spark> debris = ScatterDebris(16, 1604);
     for (int f = 0; f < info.frames; ++f) {
         const int top = f * info.frameHeight;
+        const float t = BigBlastTime(f, info.frames);
         // The ring races out ahead of the fireball, fading as it goes.
         if (f < kRingFrames) {
             const float ring = (f + 1.0f) / kRingFrames;
@@ -63,7 +66,8 @@ Image BigExplosionSheet() {
             PaintShockRing(sheet, top, info.frameWidth, kBigCentreX, kBigCentreY, 14 + (kRingReach - 14) * reach,
                            ring * ring, 1603);
         }
-        PaintBlast(sheet, top, info.frameWidth, kBigCentreX, kBigCentreY, style, BigBlastTime(f, info.frames));
+        PaintBlast(sheet, top, info.frameWidth, kBigCentreX, kBigCentreY, style, t);
+        PaintDebris(sheet, top, info.frameWidth, kBigCentreX, kBigCentreY, kRingReach, debris, t);
     }
     return sheet;
 }

@@ -1,8 +1,8 @@
 // Explosions painted as a turbulent cloud: one or more fiery lobes grow fast,
-// burn from white through orange to red, cool into smoke lit from the upper
-// left and erode into wisps until little is left. Everything drawn is solid
-// (the sprites are colour-keyed); the cloud thins by breaking up, not by
-// turning see-through.
+// burn from white through yellow to orange, cool into grey-brown smoke lit
+// from the upper left and thin into wisps until little is left. The sprites
+// are colour-keyed, so the cloud fades by coverage: a blue-noise dither draws
+// fewer of its pixels every frame.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +42,15 @@ std::vector<Spark> ScatterSparks(int count, uint32_t seed);
 // (cx, cy) into a size x size frame whose top row is `top` in `sheet`.
 void PaintBlast(Image& sheet, int top, int size, float cx, float cy, const BlastStyle& style, float t);
 
-// A thin bright shock ring of radius r, breaking up as `fade` goes to 1.
+// A glowing shock ring of radius r that dims and thins evenly as `fade` goes
+// to 1.
 void PaintShockRing(Image& sheet, int top, int size, float cx, float cy, float r, float fade, uint32_t seed);
+
+// Chunks of wreckage flung out on random headings, drawn from the seed.
+std::vector<Spark> ScatterDebris(int count, uint32_t seed);
+
+// Paints the chunks at time t (0 to 1), flying out to about `reach` pixels.
+void PaintDebris(Image& sheet, int top, int size, float cx, float cy, float reach, const std::vector<Spark>& chunks,
+                 float t);
 
 }  // namespace assetgen
