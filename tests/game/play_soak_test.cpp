@@ -46,11 +46,13 @@ private:
 
 class SoakTest : public PlayTest {
 protected:
-    // A crowd of the galaxy's own rocks all over the screen: splits and puffs
-    // soon run into the last instances of the tables.
+    // A crowd of the galaxy's own rocks all over the screen, filling the rock
+    // table to its last instance: every split and mineral then has to find
+    // room in a full table. (Filling it by play alone depends on the luck of
+    // the random keys and on how the pictures' pixels meet.)
     void Crowd(std::mt19937& random) {
         std::uniform_int_distribution<int32_t> x(0, 760), y(0, 560), v(-6, 6);
-        for (int32_t i = 0; i < 250; ++i) {
+        for (int32_t i = 0; i <= kMaxTypeTop; ++i) {
             Place(kRock, i, x(random), y(random), 2);
             form->objSheet[kRock][i] = 25;
             form->objVX[kRock][i] = v(random);
@@ -103,7 +105,7 @@ TEST_F(SoakTest, ThousandsOfTicksOfRandomPlayKeepEveryTableInBounds) {
     form->eventPump = nullptr;
     EXPECT_GE(galaxiesSeen, 8);
     EXPECT_GT(form->score, 0);
-    // The crowds did reach the last instances.
+    // The crowds did fill the rock table.
     EXPECT_EQ(highestRock, kMaxTypeTop);
 }
 
