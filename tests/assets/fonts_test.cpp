@@ -3,6 +3,7 @@
 // trimmed width, which is what keeps text evenly spaced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -135,6 +136,34 @@ TEST(LabelSheet, FourCaptions) {
                 }
         EXPECT_GT(ink, 150) << "frame " << frame;
         EXPECT_EQ(border, 0) << "frame " << frame << " touches its edge";
+    }
+}
+
+// Labels rise over each other. Every letter pixel is ringed by drawn pixels,
+// and everything drawn is either a bright letter or its dark outline, so a
+// label on top cuts its letters cleanly out of one beneath.
+TEST(LabelSheet, LettersCarryOneDarkOutline) {
+    const RgbPicture pic = Load(23);
+    if (pic.height != 80) return;
+    const Rgb key{0, 0, 0};
+    for (int frame = 0; frame < 4; ++frame) {
+        auto drawn = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < 100 && y < 20 && !IsKey(At(pic, x, frame * 20 + y), key);
+        };
+        int letters = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 100; ++x) {
+                if (!drawn(x, y)) continue;
+                const Rgb c = At(pic, x, frame * 20 + y);
+                const int bright = std::max({c.r, c.g, c.b});
+                EXPECT_TRUE(bright >= 150 || bright <= 60) << "frame " << frame << " (" << x << ", " << y << ")";
+                if (bright < 150) continue;
+                ++letters;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        EXPECT_TRUE(drawn(x + dx, y + dy)) << "frame " << frame << " (" << x << ", " << y << ") bare";
+            }
+        EXPECT_GT(letters, 150) << "frame " << frame;
     }
 }
 

@@ -174,7 +174,9 @@ constexpr LabelArt kLabelArt[] = {
 };
 // clang-format on
 
-constexpr int kLabelW = 100, kLabelH = 20, kLabelRows = 9, kLabelGap = 1, kLabelSpace = 5;
+// Letters stand two pixels apart, so every letter keeps its own outline all
+// round; the longest caption then just fits inside its frame's border.
+constexpr int kLabelW = 100, kLabelH = 20, kLabelRows = 9, kLabelGap = 2, kLabelSpace = 4;
 
 const LabelArt& FindLabelArt(char ch) {
     for (const LabelArt& art : kLabelArt)
@@ -206,11 +208,18 @@ Mask LabelBody(const char* text) {
     return mask;
 }
 
+// Labels rise over each other and over every background. Each letter is
+// ringed by the same one-pixel outline (two below, where the next label up
+// overlaps it most), so dark that any letter drawn on top
+// cuts cleanly out of whatever lies beneath, and the counters and gaps are
+// filled by it, so the letters of a label underneath never show through
+// between the letters of the one on top.
 void PaintLabel(Image& sheet, int frame, const char* text, const Color& color) {
     const Mask body = LabelBody(text);
     const Mask ring1 = Outline(body, 1);
     const int oy = frame * kLabelH;
     const Color white{1, 1, 1, 1};
+    const Color outline = Mix({0.05f, 0.04f, 0.07f, 1}, color, 0.12f);
     int top = kLabelH, bottom = 0;
     for (int y = 0; y < kLabelH; ++y)
         for (int x = 0; x < kLabelW; ++x)
@@ -219,9 +228,9 @@ void PaintLabel(Image& sheet, int frame, const char* text, const Color& color) {
         for (int x = 0; x < kLabelW; ++x) {
             if (body.at(x, y)) {
                 const float t = static_cast<float>(y - top) / std::max(1, bottom - top);
-                sheet.Set(x, oy + y, Mix(Mix(color, white, 0.75f), Mix(color, white, 0.15f), t));
-            } else if (ring1.at(x, y)) {
-                sheet.Set(x, oy + y, Scale(color, 0.45f));
+                sheet.Set(x, oy + y, Mix(Mix(color, white, 0.6f), Mix(color, white, 0.05f), t));
+            } else if (ring1.at(x, y) || body.at(x, y - 2)) {  // the outline, a pixel deeper below
+                sheet.Set(x, oy + y, outline);
             }
         }
 }
