@@ -6,12 +6,14 @@
 #include <libopenmpt/libopenmpt.hpp>
 
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sound/effects.h"
@@ -115,6 +117,12 @@ TEST_P(EffectFile, IsCleanMonoPcmOfItsLength) {
     constexpr int kNearZero = 200;
     EXPECT_LE(std::abs(wav.samples.front()), kNearZero);
     EXPECT_LE(std::abs(wav.samples.back()), kNearZero);
+
+    // No DC offset: it thumps when the effect starts and stops, and wastes
+    // headroom.
+    double mean = 0;
+    for (int16_t v : wav.samples) mean += v / 32768.0;
+    EXPECT_LT(std::fabs(mean / static_cast<double>(wav.samples.size())), 0.005);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, EffectFile, testing::ValuesIn(kEffects),
@@ -129,6 +137,75 @@ TEST(Effects, ShipExplosionIsTheLongest) {
         if (std::string(c.file) == "SHEX.DAT") continue;
         EXPECT_LT(ParseWav(ReadFile(c.file)).samples.size(), explosion) << c.file;
     }
+}
+
+// Share of the energy of samples [from, from + count) at rate that lies in
+// the band [lowHz, highHz), from their spectrum.
+double BandShare(const std::vector<int16_t>& samples, size_t from, size_t count, int rate, double lowHz,
+                 double highHz) {
+    size_t n = 1;
+    while (n < count) n *= 2;
+    std::vector<std::complex<double>> x(n);
+    for (size_t i = 0; i < count && from + i < samples.size(); ++i) x[i] = samples[from + i] / 32768.0;
+    // Iterative radix-2 FFT.
+    for (size_t i = 1, j = 0; i < n; ++i) {
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(x[i], x[j]);
+    }
+    for (size_t len = 2; len <= n; len *= 2) {
+        const std::complex<double> step = std::polar(1.0, -2 * kPi / static_cast<double>(len));
+        for (size_t i = 0; i < n; i += len) {
+            std::complex<double> w = 1;
+            for (size_t k = 0; k < len / 2; ++k, w *= step) {
+                const std::complex<double> a = x[i + k], b = x[i + k + len / 2] * w;
+                x[i + k] = a + b;
+                x[i + k + len / 2] = a - b;
+            }
+        }
+    }
+    double band = 0, total = 0;
+    for (size_t k = 1; k < n / 2; ++k) {
+        const double hz = static_cast<double>(k) * rate / static_cast<double>(n), e = std::norm(x[k]);
+        total += e;
+        if (hz >= lowHz && hz < highHz) band += e;
+    }
+    return total > 0 ? band / total : 0;
+}
+
+// The ship's explosion is a deep boom, not a hiss: in its first half second
+// most of its energy lies below 200 Hz.
+TEST(Effects, ShipExplosionBoomsLow) {
+    const Wav wav = ParseWav(ReadFile("SHEX.DAT"));
+    ASSERT_GT(wav.rate, 0);
+    EXPECT_GT(BandShare(wav.samples, 0, static_cast<size_t>(wav.rate / 2), wav.rate, 0, 200), 0.9);
+}
+
+// The menu sounds ring clear: next to nothing of them lies above 6 kHz,
+// where a raw square wave's harmonics would buzz.
+TEST(Effects, MenuSoundsHaveNoBuzzOnTop) {
+    for (const char* file : {"MOE.DAT", "MOT.DAT"}) {
+        const Wav wav = ParseWav(ReadFile(file));
+        ASSERT_GT(wav.rate, 0);
+        EXPECT_LT(BandShare(wav.samples, 0, wav.samples.size(), wav.rate, 6000, wav.rate), 0.001) << file;
+    }
+}
+
+// A rock hit is cut off by the next one when things are hit every tick
+// (12 ms or more apart). Its crack has died away by then, so a run of hits
+// sounds like separate crackling impacts, not one buzzing tone.
+TEST(Effects, RockHitCracksBeforeTheNextTick) {
+    const Wav wav = ParseWav(ReadFile("REXP.DAT"));
+    ASSERT_GT(wav.rate, 0);
+    auto rms = [&](double fromMs, double toMs) {
+        const size_t a = static_cast<size_t>(fromMs * wav.rate / 1000), b = static_cast<size_t>(toMs * wav.rate / 1000);
+        double sum = 0;
+        for (size_t i = a; i < b; ++i) sum += (wav.samples.at(i) / 32768.0) * (wav.samples.at(i) / 32768.0);
+        return std::sqrt(sum / static_cast<double>(b - a));
+    };
+    EXPECT_GT(Db(rms(0, 5)), -20.0) << "the crack is too faint";
+    EXPECT_LT(Db(rms(10, 12)), Db(rms(0, 5)) - 18) << "still sounding when the next tick cuts it";
 }
 
 TEST(Effects, DataFolderHoldsWhatTheGeneratorMakesNow) {

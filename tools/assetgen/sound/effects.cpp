@@ -1,7 +1,9 @@
 #include "sound/effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace assetgen {
 
@@ -10,7 +12,8 @@ namespace {
 constexpr int kRate = kEffectRate;
 // The loudest any effect may peak, and the fades that keep the edges silent.
 constexpr double kPeakLimitDb = -1.5;
-constexpr double kFadeIn = 0.002;
+constexpr double kFadeIn = 0.001;
+constexpr double kDcCutoff = 15;  // Hz; nothing an effect says lies below it
 constexpr double kFadeOut = 0.008;
 
 // Renders seconds of sound from a per-sample generator of the time in seconds.
@@ -29,17 +32,24 @@ Signal MenuMove() {
     });
 }
 
-// Menu select: two rising square notes, a fifth apart, softened by a filter.
+// Menu select: two rising bell notes, a fifth apart. Each is a sine with two
+// overtones that die away first, so it rings clear without a buzz above it;
+// the first note rings on under the second.
 Signal MenuSelect() {
-    Oscillator osc(kRate);
-    Svf filter(kRate);
     constexpr double kSecondNote = 0.07;
+    constexpr double kNotes[] = {14, 21};  // B5, then F#6
+    std::vector<Oscillator> partials(6, Oscillator(kRate));
     return Render(0.2, [&](double t) {
-        const bool second = t >= kSecondNote;
-        const double hz = second ? NoteHz(14) : NoteHz(7);  // B5, then F#6
-        const double local = second ? t - kSecondNote : t;
-        filter.Run(osc.Pulse(hz, 0.35), 3500, 0.8);
-        return filter.low() * AttackDecay(local, 0.003, second ? 0.13 : 0.08);
+        float sum = 0;
+        for (size_t n = 0; n < 2; ++n) {
+            const double local = t - kSecondNote * static_cast<double>(n);
+            if (local < 0) continue;
+            const double hz = NoteHz(kNotes[n]);
+            const float tone = partials[3 * n].Sine(hz) + 0.3f * Decay(local, 0.06) * partials[3 * n + 1].Sine(2 * hz) +
+                               0.12f * Decay(local, 0.04) * partials[3 * n + 2].Sine(3 * hz);
+            sum += tone * AttackDecay(local, 0.002, n == 0 ? 0.12 : 0.14);
+        }
+        return sum;
     });
 }
 
@@ -57,46 +67,106 @@ Signal Laser(double seconds, double fromHz, double toHz, double sweep, uint64_t 
     });
 }
 
-// A rock breaking: a thump, a noise burst closing down and a grainy crunch.
+// A rock breaking. It opens with a crack of three irregular snaps that has
+// died away within 10 ms, before the next tick: the game cuts the effect
+// short whenever something else is hit, so a run of hits plays just these
+// cracks, one per tick, and crackles instead of buzzing. The thump and the
+// gravel crunch of the break come in after the crack.
 Signal RockHit() {
+    struct Snap {
+        double at, level, hz;
+    };
+    constexpr Snap kSnaps[] = {{0.0, 1.0, 3200}, {0.0029, 0.6, 1900}, {0.0061, 0.35, 4200}};
+    constexpr double kSnapDecay = 0.0035;   // 60 dB down in 3.5 ms
+    constexpr double kBodyFrom = 0.011;     // where the break's body starts
     Oscillator thump(kRate);
+    std::vector<Svf> snapFilters(3, Svf(kRate));
     Svf filter(kRate);
     WhiteNoise noise(11);
     Random grain(12);
     float held = 0;
     int holdLeft = 0;
     Signal s = Render(0.42, [&](double t) {
+        const float n = noise.Next();
+        float crack = 0;
+        for (size_t i = 0; i < 3; ++i) {
+            snapFilters[i].Run(n, kSnaps[i].hz, 0.9);
+            const double local = t - kSnaps[i].at;
+            if (local >= 0) crack += static_cast<float>(kSnaps[i].level) * snapFilters[i].band() *
+                                     AttackDecay(local, 0.0003, kSnapDecay);
+        }
         // Sample-and-hold noise with a slowing clock: the crunch of gravel.
         if (--holdLeft <= 0) {
             held = grain.Range(-1, 1);
             holdLeft = 1 + static_cast<int>(t * 60);
         }
-        filter.Run(0.6f * noise.Next() + 0.4f * held, Glide(t, 5000, 250, 0.35), 0.9);
-        const float body = filter.low() * AttackDecay(t, 0.002, 0.4);
-        const float low = thump.Sine(Glide(t, 140, 45, 0.12)) * AttackDecay(t, 0.001, 0.18);
-        return 0.9f * body + 0.7f * low;
+        filter.Run(0.6f * n + 0.4f * held, Glide(t, 5000, 250, 0.35), 0.9);
+        const double body = std::max(0.0, t - kBodyFrom);
+        const float swell = static_cast<float>(std::min(1.0, body / 0.015));
+        const float crunch = filter.low() * swell * Decay(body, 0.38);
+        const float low = thump.Sine(Glide(body, 140, 45, 0.12)) * swell * Decay(body, 0.18);
+        return 5.0f * crack + 0.9f * crunch + 0.7f * low;
     });
-    Saturate(s, 2.5f);
+    Saturate(s, 2.0f);
     return s;
 }
 
-// The ship's explosion: a deep boom, then rumbling brown noise that rolls
-// off slowly with a wavering cutoff.
+// The ship's explosion: a deep boom. A low thump whose pitch falls like a
+// giant drum, a short muffled blast, a rumble that rolls and wavers for a
+// second and a half, and bits of debris knocking and ticking as they fall
+// back, fewer and fainter as it dies away. Nearly all its early energy lies
+// below 200 Hz; the debris adds the detail that small speakers still play.
 Signal ShipExplosion() {
-    Oscillator boom(kRate), wobble(kRate);
-    Svf filter(kRate), rumble(kRate);
+    constexpr double kLength = 1.5;
+    constexpr double kDebrisFrom = 0.28;
+    Oscillator boom(kRate), body(kRate);
+    Svf blast(kRate), crack(kRate), roar(kRate), rumbleA(kRate), rumbleB(kRate);
+    std::vector<Svf> knocks(2, Svf(kRate));
     WhiteNoise noise(21);
-    Signal s = Render(1.5, [&](double t) {
+    Random debris(23);
+    // Two voices take the knocks in turn, so a new one never cuts the last.
+    struct Knock {
+        double at = -1, hz = 1000;
+        float level = 0;
+    };
+    Knock voices[2];
+    size_t nextVoice = 0;
+    double nextHit = kDebrisFrom;
+    Signal s = Render(kLength, [&](double t) {
         const float n = noise.Next();
-        const double cutoff = Glide(t, 4000, 180, 1.1) * (1 + 0.3 * wobble.Sine(7));
-        filter.Run(n, cutoff, 0.8);
-        rumble.Run(n, 90, 1.5);
-        const float crack = filter.low() * AttackDecay(t, 0.003, 1.4);
-        const float roll = 2.5f * rumble.low() * AttackDecay(t, 0.05, 1.5);
-        const float low = boom.Sine(Glide(t, 90, 28, 0.5)) * AttackDecay(t, 0.002, 0.7);
-        return crack + roll + 0.9f * low;
+        const double hz = Glide(t, 110, 33, 0.4);
+        const float thump = boom.Sine(hz) * AttackDecay(t, 0.004, 1.2);
+        const float overtone = body.Sine(2 * hz) * AttackDecay(t, 0.004, 0.35);
+        blast.Run(n, Glide(t, 380, 100, 0.12), 0.7);
+        const float punch = blast.low() * AttackDecay(t, 0.003, 0.3);
+        // The impact's edge and the fire's roar: short and quiet, but they
+        // give the boom its front on small speakers.
+        crack.Run(n, 1800, 0.8);
+        roar.Run(n, Glide(t, 900, 300, 0.5), 1.2);
+        const float edge = crack.band() * AttackDecay(t, 0.001, 0.06) + roar.band() * AttackDecay(t, 0.02, 0.7);
+        // Brown rumble: noise through two low-pass stages, its level wavering.
+        rumbleA.Run(n, 120, 0.7);
+        rumbleB.Run(rumbleA.low(), 85, 0.8);
+        const float waver = 0.7f + 0.6f * Fbm(static_cast<float>(t) * 6, 0.5f, 0.5f, 24, 3);
+        const float rumble = rumbleB.low() * waver * AttackDecay(t, 0.05, kLength * 1.05);
+        // Debris: each knock a short ring of filtered noise at its own pitch.
+        if (t >= nextHit) {
+            Knock& k = voices[nextVoice];
+            nextVoice ^= 1;
+            k = {t, debris.Range(500, 2600), debris.Range(0.3f, 1.0f) * Decay(t - kDebrisFrom, 1.6)};
+            const double gap = 0.02 + 0.12 * (t - kDebrisFrom);
+            nextHit = t + gap * debris.Range(0.4f, 1.6f);
+        }
+        float grit = 0;
+        for (size_t v = 0; v < 2; ++v) {
+            const Knock& k = voices[v];
+            if (k.at < 0) continue;
+            knocks[v].Run(n, k.hz, 3.0);
+            grit += knocks[v].band() * k.level * AttackDecay(t - k.at, 0.002, 0.05);
+        }
+        return 1.0f * thump + 0.15f * overtone + 2.2f * punch + 0.35f * edge + 9.0f * rumble + 0.35f * grit;
     });
-    Saturate(s, 2.0f);
+    Saturate(s, 1.1f);
     return s;
 }
 
@@ -188,8 +258,10 @@ Signal AlienHit() {
 }
 
 Effect Finish(const std::string& file, Signal s, double rmsDb) {
-    Level(s, rmsDb, kPeakLimitDb);
+    HighPass(s, kRate, kDcCutoff);
     FadeEdges(s, kRate, kFadeIn, kFadeOut);
+    CentreMean(s);
+    Level(s, rmsDb, kPeakLimitDb);
     return {file, std::move(s)};
 }
 

@@ -115,6 +115,30 @@ void FadeEdges(Signal& s, int rate, double fadeInSeconds, double fadeOutSeconds)
         s[static_cast<size_t>(n - 1 - i)] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / (out - 1)));
 }
 
+void HighPass(Signal& s, int rate, double cutoffHz) {
+    const double r = std::exp(-kTwoPi * cutoffHz / rate);
+    double previousIn = 0, previousOut = 0;
+    for (float& v : s) {
+        const double out = v - previousIn + r * previousOut;
+        previousIn = v;
+        previousOut = out;
+        v = static_cast<float>(out);
+    }
+}
+
+void CentreMean(Signal& s) {
+    if (s.size() < 3) return;
+    double sum = 0, weights = 0;
+    const double n = static_cast<double>(s.size() - 1);
+    for (size_t i = 0; i < s.size(); ++i) {
+        sum += s[i];
+        weights += 0.5 - 0.5 * std::cos(kTwoPi * static_cast<double>(i) / n);
+    }
+    const double offset = sum / weights;
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] -= static_cast<float>(offset * (0.5 - 0.5 * std::cos(kTwoPi * static_cast<double>(i) / n)));
+}
+
 void Level(Signal& s, double targetRmsDb, double peakLimitDb) {
     const float rms = Rms(s);
     if (rms <= 0) return;

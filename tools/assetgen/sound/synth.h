@@ -78,6 +78,11 @@ double FromDb(double db);
 
 // Raised-cosine fades at both ends; the first and last sample become zero.
 void FadeEdges(Signal& s, int rate, double fadeInSeconds, double fadeOutSeconds);
+// Removes what lies below cutoffHz (a one-pole high-pass).
+void HighPass(Signal& s, int rate, double cutoffHz);
+// Removes any offset left, through a window that is zero at both ends, so
+// the mean becomes zero and silent edges stay silent.
+void CentreMean(Signal& s);
 // Scales s to the target RMS, then lowers it if its peak would pass the limit.
 void Level(Signal& s, double targetRmsDb, double peakLimitDb);
 // Gentle saturation that rounds off peaks and raises the body of a sound.
