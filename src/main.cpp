@@ -1,7 +1,4 @@
-// quorbital: the game.
-//
-//   quorbital [--fullscreen | --window] [--scale MODE] [--data DIR] [--scores FILE]
-//   quorbital --headless --script FILE [--data DIR] [--scores FILE]
+// quorbital: the game. The options are in options.cpp (quorbital --help).
 //
 // Without --headless a script is replayed in a real window in real time.
 #include <unistd.h>
@@ -19,6 +16,7 @@
 #include <vector>
 
 #include "main_form.h"
+#include "options.h"
 #include "platform/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
 #include "runner/runner.h"
@@ -32,64 +30,8 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-struct Options {
-    bool headless = false;
-    bool fullscreen = false;  // --fullscreen
-    bool windowed = false;    // --window
-    std::string scale;
-    std::string script;
-    std::string dataDir;
-    std::string scoresFile;
-};
-
-void Usage(FILE* out) {
-    std::fprintf(out,
-                 "usage: quorbital [--fullscreen | --window] [--scale MODE] [--data DIR] [--scores FILE]\n"
-                 "       quorbital --headless --script FILE [--data DIR] [--scores FILE]\n"
-                 "  --fullscreen   start in full screen (Alt+Enter or F11 switches)\n"
-                 "  --window       start in a window\n"
-                 "  --scale MODE   sharp (default), pixel (whole factors) or smooth\n"
-                 "  --headless     no window, no sound, simulated clock (needs --script)\n"
-                 "  --script FILE  run the game from a script ('-' reads standard input)\n"
-                 "  --data DIR     the game's data folder (default: DATA beside the program, else the installed one)\n"
-                 "  --scores FILE  the top-20 file to use\n");
-}
-
-bool ParseOptions(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        if (arg == "--headless") o.headless = true;
-        else if (arg == "--window") o.windowed = true, o.fullscreen = false;
-        else if (arg == "--fullscreen") o.fullscreen = true, o.windowed = false;
-        else if (arg == "--scale") { if (!value(o.scale)) return false; }
-        else if (arg == "--script") { if (!value(o.script)) return false; }
-        else if (arg == "--data") { if (!value(o.dataDir)) return false; }
-        else if (arg == "--scores") { if (!value(o.scoresFile)) return false; }
-        else if (arg == "--help" || arg == "-h") { Usage(stdout); std::exit(0); }
-        else {
-            std::fprintf(stderr, "quorbital: unknown option '%s'\n", arg.c_str());
-            return false;
-        }
-    }
-    quorbital::ScaleMode ignored;
-    if (!o.scale.empty() && !quorbital::ParseScaleMode(o.scale, ignored)) {
-        std::fprintf(stderr, "quorbital: --scale must be sharp, pixel or smooth, not '%s'\n", o.scale.c_str());
-        return false;
-    }
-    if (o.headless && o.script.empty()) {
-        std::fprintf(stderr, "quorbital: --headless needs a --script to run\n");
-        return false;
-    }
-    return true;
-}
-
 // The command line wins over the settings file for this run.
-void ApplyCommandLine(const Options& o, quorbital::Settings& settings) {
+void ApplyCommandLine(const quorbital::Options& o, quorbital::Settings& settings) {
     if (o.fullscreen) settings.fullscreen = true;
     if (o.windowed) settings.fullscreen = false;
     if (!o.scale.empty()) quorbital::ParseScaleMode(o.scale, settings.scale);
@@ -127,10 +69,11 @@ int ReportMissingData(const std::vector<std::string>& looked, bool headless) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        Usage(stderr);
-        return kUsageError;
+    quorbital::Options options;
+    switch (quorbital::ParseOptions(argc, argv, options, stdout, stderr)) {
+        case quorbital::OptionsOutcome::kRun: break;
+        case quorbital::OptionsOutcome::kDone: return 0;
+        case quorbital::OptionsOutcome::kUsageError: return kUsageError;
     }
     quorbital::Script script;
     if (!options.script.empty() && !LoadScript(options.script, script)) return kUsageError;

@@ -1,0 +1,143 @@
+#include "options.h"
+
+#include <string_view>
+
+#include "storage/settings_file.h"
+
+#ifndef QUORBITAL_VERSION
+#define QUORBITAL_VERSION "unknown"
+#endif
+
+namespace quorbital {
+
+namespace {
+
+constexpr size_t kHelpIndent = 22;  // where the options' descriptions start
+
+// One option: its name, the name of its value (nullptr when it takes none),
+// its line in --help, and what it does. apply returns "" or what is wrong.
+struct OptionSpec {
+    const char* name;
+    const char* value;
+    const char* help;
+    std::string (*apply)(Options& options, const char* value);
+};
+
+const OptionSpec kOptions[] = {
+    {"--fullscreen", nullptr, "start in full screen (Alt+Enter or F11 switches)",
+     [](Options& o, const char*) { o.fullscreen = true, o.windowed = false; return std::string(); }},
+    {"--window", nullptr, "start in a window",
+     [](Options& o, const char*) { o.windowed = true, o.fullscreen = false; return std::string(); }},
+    {"--scale", "MODE", "sharp (default), pixel (whole factors) or smooth",
+     [](Options& o, const char* v) {
+         ScaleMode ignored;
+         if (!ParseScaleMode(v, ignored)) return std::string("must be sharp, pixel or smooth, not '") + v + "'";
+         o.scale = v;
+         return std::string();
+     }},
+    {"--data", "DIR", "the game's data folder (default: DATA beside the program,\nelse the installed one)",
+     [](Options& o, const char* v) { o.dataDir = v; return std::string(); }},
+    {"--scores", "FILE", "the top-20 file to use\n(default: ~/.local/share/quorbital/dtt.dat)",
+     [](Options& o, const char* v) { o.scoresFile = v; return std::string(); }},
+    {"--script", "FILE", "run the game from a script ('-' reads standard input)",
+     [](Options& o, const char* v) { o.script = v; return std::string(); }},
+    {"--headless", nullptr, "no window, no sound, simulated clock (needs --script)",
+     [](Options& o, const char*) { o.headless = true; return std::string(); }},
+    {"--help", nullptr, "show this help and end", nullptr},
+    {"--version", nullptr, "show the game's version and end", nullptr},
+};
+
+// Keys, as the game reads them, and the gamepad buttons that stand for them.
+constexpr const char* kKeysHelp =
+    "Keys:\n"
+    "  left / right        turn the ship\n"
+    "  up / down           thrust forward / reverse; on the menu, move the box\n"
+    "  Ctrl                fire\n"
+    "  space               pause and resume; on the menus and pages, select\n"
+    "  Enter               select; confirm your name in the top 20\n"
+    "  Esc                 in play, give up the game; while paused, back to the menu;\n"
+    "                      on the main menu, leave the game\n"
+    "  A-Z, 0-9, space     type your name; Backspace deletes\n";
+
+const OptionSpec* FindOption(std::string_view name) {
+    for (const OptionSpec& spec : kOptions)
+        if (name == spec.name) return &spec;
+    return nullptr;
+}
+
+void Complain(FILE* err, const std::string& what) {
+    std::fprintf(err, "quorbital: %s\nTry 'quorbital --help' for the options.\n", what.c_str());
+}
+
+}  // namespace
+
+void PrintHelp(FILE* out) {
+    std::fprintf(out,
+                 "Usage: quorbital [OPTION]...\n"
+                 "       quorbital --headless --script FILE [OPTION]...\n"
+                 "A single-player arcade space shooter. Without --headless a script is\n"
+                 "replayed in a real window in real time.\n\nOptions:\n");
+    for (const OptionSpec& spec : kOptions) {
+        std::string left = spec.name;
+        if (spec.value) left += std::string(" ") + spec.value;
+        std::string help = spec.help;  // continuation lines line up under the first
+        for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
+            help.insert(at + 1, kHelpIndent, ' ');
+        std::fprintf(out, "  %-20s%s\n", left.c_str(), help.c_str());
+    }
+    std::fprintf(out, "\n%s", kKeysHelp);
+}
+
+OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& options, FILE* out, FILE* err) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string inlineValue;
+        bool hasInlineValue = false;
+        if (const size_t equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos) {
+            inlineValue = std::string(arg.substr(equals + 1));
+            hasInlineValue = true;
+            arg = arg.substr(0, equals);
+        }
+        if (arg == "-h") arg = "--help";
+        const OptionSpec* spec = FindOption(arg);
+        if (!spec) {
+            Complain(err, (arg.starts_with("-") ? "unknown option '" : "unexpected argument '") + std::string(argv[i]) +
+                              "'");
+            return OptionsOutcome::kUsageError;
+        }
+        if (!spec->value && hasInlineValue) {
+            Complain(err, std::string(spec->name) + " takes no value");
+            return OptionsOutcome::kUsageError;
+        }
+        if (arg == "--help") {
+            PrintHelp(out);
+            return OptionsOutcome::kDone;
+        }
+        if (arg == "--version") {
+            std::fprintf(out, "quorbital %s\n", QUORBITAL_VERSION);
+            return OptionsOutcome::kDone;
+        }
+        const char* value = nullptr;
+        if (spec->value) {
+            if (hasInlineValue) {
+                value = inlineValue.c_str();
+            } else if (i + 1 < argc) {
+                value = argv[++i];
+            } else {
+                Complain(err, std::string(spec->name) + " needs a value (" + spec->value + ")");
+                return OptionsOutcome::kUsageError;
+            }
+        }
+        if (const std::string problem = spec->apply(options, value); !problem.empty()) {
+            Complain(err, std::string(spec->name) + " " + problem);
+            return OptionsOutcome::kUsageError;
+        }
+    }
+    if (options.headless && options.script.empty()) {
+        Complain(err, "--headless needs a --script to run");
+        return OptionsOutcome::kUsageError;
+    }
+    return OptionsOutcome::kRun;
+}
+
+}  // namespace quorbital
