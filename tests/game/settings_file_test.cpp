@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "game_fixture.h"
+#include "scoped_env.h"
 #include "storage/settings_file.h"
 
 namespace quorbital::testing {
@@ -18,23 +19,6 @@ std::string ReadFile(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
-
-// Sets an environment variable for one test and puts it back afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) had_ = true, old_ = old;
-        if (value) setenv(name, value, 1); else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (had_) setenv(name_, old_.c_str(), 1); else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
 
 TEST(SettingsFile, ReadsEveryKeyInTheWaysPeopleWriteThem) {
     Settings s;

@@ -4,8 +4,11 @@
 
 namespace quorbital {
 
-int32_t GameKeyFromSdl(SDL_Keycode key) {
-    switch (key) {
+int32_t GameKeyFromSdl(const SDL_Keysym& keysym) {
+    if (keysym.scancode >= SDL_SCANCODE_1 && keysym.scancode <= SDL_SCANCODE_9)
+        return '1' + (keysym.scancode - SDL_SCANCODE_1);
+    if (keysym.scancode == SDL_SCANCODE_0) return '0';
+    switch (keysym.sym) {
         case SDLK_LEFT: return kKeyLeft;
         case SDLK_RIGHT: return kKeyRight;
         case SDLK_UP: return kKeyUp;
@@ -19,8 +22,12 @@ int32_t GameKeyFromSdl(SDL_Keycode key) {
         case SDLK_BACKSPACE: return kKeyBackspace;
         default: break;
     }
-    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
-    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    return -1;
+}
+
+int32_t GameKeyFromText(char c) {
+    if (c >= 'a' && c <= 'z') return 'A' + (c - 'a');
+    if (c >= 'A' && c <= 'Z') return c;
     return -1;
 }
 

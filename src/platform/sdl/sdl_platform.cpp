@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/screenshots.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
 #include "storage/settings_file.h"
@@ -50,11 +51,13 @@ std::string LockFilePath() {
 }  // namespace
 
 SdlPlatform::SdlPlatform(SdlOptions options)
-    : options_(options), startedWindowed_(options.settings && !options.settings->Effective().fullscreen) {}
+    : options_(options), startedWindowed_(options.settings && !options.settings->Effective().fullscreen) {
+    fullscreen_ = !startedWindowed_;
+}
 
 SdlPlatform::~SdlPlatform() {
     audio_.reset();
-    if (texture_) SDL_DestroyTexture(texture_);
+    presenter_.Forget();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (TTF_WasInit()) TTF_Quit();
@@ -162,13 +165,15 @@ void SdlPlatform::HideCursor() { SDL_ShowCursor(SDL_DISABLE); }
 
 bool SdlPlatform::EnsureWindow() {
     if (window_) return true;
-    const Uint32 flags = startedWindowed_ ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow("Quorbital", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                kWindowHeight, flags);
     if (!window_) {
         std::fprintf(stderr, "quorbital: cannot open the window: %s\n", SDL_GetError());
         return false;
     }
+    SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -217,14 +222,8 @@ void SdlPlatform::ShowSplash(const SplashLabel* labels, int count) {
 
 bool SdlPlatform::EnsureRenderer(int32_t width, int32_t height) {
     if (!EnsureWindow()) return false;
-    if (texture_ && textureWidth_ == width && textureHeight_ == height) return true;
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
-    textureWidth_ = width;
-    textureHeight_ = height;
-    // The play area keeps its aspect: bars fill the rest of the screen.
-    SDL_RenderSetLogicalSize(renderer_, width, height);
-    return texture_ != nullptr;
+    presenter_.Attach(renderer_, options_.settings ? options_.settings->Effective().scale : ScaleMode::Sharp);
+    return width > 0 && height > 0;
 }
 
 void SdlPlatform::OpenGameWindow(int32_t width, int32_t height) {
@@ -232,12 +231,11 @@ void SdlPlatform::OpenGameWindow(int32_t width, int32_t height) {
 }
 
 void SdlPlatform::Present(const Surface& frame) {
-    if (!EnsureRenderer(frame.width, frame.height)) return;
-    SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), frame.width * static_cast<int>(sizeof(uint16_t)));
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (EnsureRenderer(frame.width, frame.height)) presenter_.Show(frame);
+    if (screenshotWanted_) {
+        screenshotWanted_ = false;
+        screenshots_->Save(frame);
+    }
 }
 
 void SdlPlatform::ShowMessage(const char* title, const char* text, MessageIcon icon) {
@@ -265,8 +263,9 @@ bool SdlPlatform::PumpEvents() {
     bool keepGoing = true;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) keepGoing = false;
+        if (HandleDesktopEvent(event)) continue;
         if (event.type == SDL_KEYDOWN) {
-            const int32_t key = GameKeyFromSdl(event.key.keysym.sym);
+            const int32_t key = GameKeyFromSdl(event.key.keysym);
             if (key >= 0 && queueCount_ < kQueueSize) queue_[(queueHead_ + queueCount_++) % kQueueSize] = key;
         }
     }
@@ -281,7 +280,7 @@ bool SdlPlatform::NextKeyDown(int32_t& key) {
     return true;
 }
 
-bool SdlPlatform::OsKeyDown(int32_t key) { return SdlKeyHeld(key); }
+bool SdlPlatform::OsKeyDown(int32_t key) { return !(key == kKeyEnter && enterHidden_) && SdlKeyHeld(key); }
 
 // --- Sound.
 

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_presenter.h"
 
 namespace quorbital {
 
 class SdlAudio;
+class ScreenshotWriter;
 class SettingsStore;
 
 struct SdlOptions {
@@ -59,14 +61,26 @@ protected:
 private:
     bool EnsureWindow();
     bool EnsureRenderer(int32_t width, int32_t height);
+    // The desktop's own keys and window events (sdl_desktop.cpp): true when
+    // the event is the platform's and must not reach the game.
+    bool HandleDesktopEvent(const SDL_Event& event);
+    void ToggleFullscreen();
+    void SetFullscreen(bool on);
+    void QueueKey(int32_t key);
+    void KeepMinimumSize(int32_t width, int32_t height);
+    static constexpr int32_t kMinWindowWidth = 400;  // half the picture: still readable
+    static constexpr int32_t kMinWindowHeight = 300;
 
     SdlOptions options_;
     bool startedWindowed_ = false;  // no display modes to list or change
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int32_t textureWidth_ = 0, textureHeight_ = 0;
+    SdlPresenter presenter_;
+    bool fullscreen_ = true;
+    bool enterHidden_ = false;  // Enter is held as part of Alt+Enter
+    bool screenshotWanted_ = false;  // F12: the next frame shown is saved
+    std::unique_ptr<ScreenshotWriter> screenshots_;
     bool modeChanged_ = false;
     int lockFd_ = -1;
     std::unique_ptr<SdlAudio> audio_;
