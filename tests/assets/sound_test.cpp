@@ -5,6 +5,7 @@
 
 #include <libopenmpt/libopenmpt.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "sound/effects.h"
 #include "sound/module.h"
 #include "sound/score.h"
+#include "sound/scores/scores.h"
 #include "sound/synth.h"
 #include "sound/wav_file.h"
 #include "sound/xm_writer.h"
@@ -255,6 +257,56 @@ TEST_P(TuneFile, SoundsWithoutClipping) {
     EXPECT_LT(Db(peak), -1.0) << "clipping";
 }
 
+// The whole tune, first pass, as the game's player renders it.
+std::vector<float> RenderStereo(openmpt::module& module, int rate) {
+    std::vector<float> all, block(static_cast<size_t>(rate) * 2);
+    for (size_t got; (got = module.read_interleaved_stereo(rate, block.size() / 2, block.data())) > 0;)
+        all.insert(all.end(), block.begin(), block.begin() + static_cast<long>(got * 2));
+    return all;
+}
+
+// Loudness range after EBU R128's recipe without its frequency weighting:
+// short-term levels of 3 s windows every second, gated 70 dB absolute and
+// 20 dB under their mean, from the 10th to the 95th percentile.
+double LoudnessRange(const std::vector<float>& stereo, int rate) {
+    const size_t window = static_cast<size_t>(rate) * 3 * 2, hop = static_cast<size_t>(rate) * 2;
+    std::vector<double> levels;
+    for (size_t at = 0; at + window <= stereo.size(); at += hop) {
+        double sum = 0;
+        for (size_t i = at; i < at + window; ++i) sum += static_cast<double>(stereo[i]) * stereo[i];
+        const double db = 10 * std::log10(std::max(sum / static_cast<double>(window), 1e-12));
+        if (db > -70) levels.push_back(db);
+    }
+    if (levels.empty()) return 0;
+    double power = 0;
+    for (double db : levels) power += std::pow(10.0, db / 10);
+    const double gate = 10 * std::log10(power / static_cast<double>(levels.size())) - 20;
+    std::erase_if(levels, [&](double db) { return db < gate; });
+    std::sort(levels.begin(), levels.end());
+    auto at = [&](double share) { return levels[static_cast<size_t>(share * static_cast<double>(levels.size() - 1))]; };
+    return at(0.95) - at(0.10);
+}
+
+// A tune has space and shape: its instruments sit apart across the stereo
+// field (left and right well short of the same signal), quiet sections stand
+// against loud ones, and nowhere does it clip.
+TEST_P(TuneFile, HasStereoSpaceAndDynamics) {
+    Loaded tune(ReadFile(GetParam()));
+    constexpr int kRate = 48000;
+    const std::vector<float> all = RenderStereo(tune.module, kRate);
+    ASSERT_GT(all.size(), static_cast<size_t>(kRate) * 2 * 45);
+    double ll = 0, rr = 0, lr = 0, peak = 0;
+    for (size_t i = 0; i + 1 < all.size(); i += 2) {
+        ll += static_cast<double>(all[i]) * all[i];
+        rr += static_cast<double>(all[i + 1]) * all[i + 1];
+        lr += static_cast<double>(all[i]) * all[i + 1];
+        peak = std::max({peak, static_cast<double>(std::fabs(all[i])), static_cast<double>(std::fabs(all[i + 1]))});
+    }
+    EXPECT_LT(lr / std::sqrt(ll * rr), 0.85) << "nearly mono";
+    EXPECT_GE(LoudnessRange(all, kRate), 4.0) << "flat dynamics";
+    EXPECT_LT(Db(peak), -1.0) << "clipping";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sound, TuneFile,
                          testing::Values("G12.MUS", "G56.MUS", "G34.MUS", "G78.MUS", "G91.MUS", "GGO.MUS", "GTT.MUS"),
                          [](const testing::TestParamInfo<const char*>& info) {
@@ -293,6 +345,33 @@ TEST(Score, MelodyWritesNotesRestsAndHolds) {
     EXPECT_EQ(p.at(8, 0).volume, 0x10 + 20);
     EXPECT_EQ(m.order, (std::vector<uint8_t>{0, 0}));
     EXPECT_EQ(m.channels % 2, 0);
+}
+
+TEST(Score, PatternLevelScalesVolumesAndLoopMarksTheRestart) {
+    const Module m = ParseScore("speed 6\nbpm 125\nmelody lead held vol 40\nchords pad held voices 3 low a3 spread 100\n"
+                                "pattern a level 50\nlead c4:32 e4:32@60\npad Am:64\nend\n"
+                                "pattern b\nlead c4:64\npad Am:64\nend\norder a loop b a\n",
+                                TestInstrument);
+    const Pattern& quiet = m.patterns.at(0);
+    EXPECT_EQ(quiet.at(0, 0).volume, 0x10 + 20);
+    EXPECT_EQ(quiet.at(32, 0).volume, 0x10 + 30);
+    EXPECT_EQ(m.patterns.at(1).at(0, 0).volume, 0x10 + 40);
+    // Chord voices fan out around the centre, 100 apart.
+    EXPECT_EQ(quiet.at(0, 1).param, 28);
+    EXPECT_EQ(quiet.at(0, 2).param, 128);
+    EXPECT_EQ(quiet.at(0, 3).param, 228);
+    EXPECT_EQ(m.restart, 1);
+    EXPECT_NEAR(LoopSeconds(m), SongSeconds(m) * 2 / 3, 1e-9);
+}
+
+// Once a tune has looped, it plays at least 45 seconds before it repeats.
+TEST(Score, EveryTuneLoopsNoSoonerThan45Seconds) {
+    for (const char* score : {kTitleScore, kFirstGalaxiesScore, kMiddleGalaxiesScore, kDeepGalaxiesScore, kAlienScore,
+                              kVictoryScore, kHighScoresScore}) {
+        const Module m = ParseScore(score, TestInstrument);
+        EXPECT_GE(LoopSeconds(m), 45.0) << m.name;
+        EXPECT_EQ(EncodeXm(m).at(66), m.restart) << m.name;  // the restart entry of the file's header
+    }
 }
 
 TEST(Score, RestsDoNotCutInstrumentsThatPlayThrough) {

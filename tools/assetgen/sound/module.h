@@ -74,9 +74,13 @@ struct Module {
     std::vector<Instrument> instruments;
     std::vector<Pattern> patterns;
     std::vector<uint8_t> order;
+    int restart = 0;  // the order entry the song goes back to at its end
 };
 
 // Playing time of one pass through the order list, in seconds.
 double SongSeconds(const Module& module);
+// Playing time from the restart entry to the end: how long before the music
+// repeats itself once it has looped.
+double LoopSeconds(const Module& module);
 
 }  // namespace assetgen

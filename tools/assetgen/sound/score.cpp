@@ -16,8 +16,7 @@ constexpr int kDefaultRows = 64;
 constexpr int kDefaultLength = 4;
 constexpr int kDefaultVolume = 48;
 constexpr int kCentre = 128;
-// Chord voices spread this far apart in panning around the channel's pan.
-constexpr int kVoiceSpread = 40;
+constexpr int kFullLevel = 100;  // a pattern's level, in percent of the written volumes
 constexpr size_t kNameLength = 20;
 
 enum class Kind { Melody, Chords, Arpeggio, Drums, Echo };
@@ -33,6 +32,7 @@ struct Channel {
     int low = 0;     // lowest note of a chord's octave
     int source = 0;  // echo: index of the channel repeated
     int delay = 0;
+    int spread = 40;  // chords: panning between neighbouring voices
 };
 
 struct DrumSound {
@@ -113,6 +113,7 @@ private:
     std::vector<Channel> channels_;
     std::map<std::string, int> patternIndex_;
     bool inPattern_ = false;
+    int level_ = kFullLevel;  // the current pattern's
     std::map<std::string, int> filled_;  // rows written per channel in this pattern
     std::map<std::string, int> carry_;   // the length a token without one takes
 };
@@ -207,6 +208,7 @@ void Parser::DeclareChannel(Kind kind, std::vector<std::string>& words) {
         if (key == "vol") c.volume = std::min(Number(value), kMaxVolume);
         else if (key == "pan") c.pan = std::min(Number(value), 255);
         else if (key == "voices" && kind == Kind::Chords) c.voices = std::max(1, Number(value));
+        else if (key == "spread" && kind == Kind::Chords) c.spread = std::min(Number(value), 255);
         else if (key == "low" && (kind == Kind::Chords || kind == Kind::Arpeggio)) c.low = ParseNote(value);
         else if (key == "delay" && kind == Kind::Echo) c.delay = Number(value);
         else Fail("unknown option: " + key);
@@ -257,7 +259,8 @@ Cell Parser::NoteCell(const Channel& c, int note, int volume, int pan) const {
     Cell cell;
     cell.note = static_cast<uint8_t>(note);
     cell.instrument = static_cast<uint8_t>(c.instrument);
-    cell.volume = static_cast<uint8_t>(0x10 + (volume < 0 ? c.volume : volume));
+    const int written = volume < 0 ? c.volume : volume;
+    cell.volume = static_cast<uint8_t>(0x10 + (written * level_ + kFullLevel / 2) / kFullLevel);
     cell.effect = kEffectPanning;
     cell.param = static_cast<uint8_t>(std::clamp(pan, 0, 255));
     return cell;
@@ -319,7 +322,7 @@ void Parser::WriteChords(const Channel& c, const std::vector<std::string>& words
                 for (int v = 0; v < c.voices; ++v) {
                     const int note = tones[static_cast<size_t>(v)];
                     if (SoundingNote(c.first + v, row) == note) continue;
-                    const int pan = c.pan + (2 * v - (c.voices - 1)) * kVoiceSpread / 2;
+                    const int pan = c.pan + (2 * v - (c.voices - 1)) * c.spread / 2;
                     p.at(row, c.first + v) = NoteCell(c, note, t.volume, pan);
                 }
             } else {
@@ -410,17 +413,28 @@ Module Parser::Run() {
             else PatternLine(keyword, words);
         } else if (keyword == "pattern") {
             if (channels_.empty()) Fail("pattern before any channel");
-            if (words.size() != 2 && !(words.size() == 4 && words[2] == "rows")) Fail("pattern NAME [rows N]");
+            if (words.size() % 2 != 0) Fail("pattern NAME [rows N] [level PERCENT]");
             if (patternIndex_.count(words[1])) Fail("pattern defined twice: " + words[1]);
             module_.channels = channels_.back().first + channels_.back().voices;
             module_.channels += module_.channels % 2;  // the format wants an even count
-            const int rows = words.size() == 4 ? Number(words[3]) : kDefaultRows;
+            int rows = kDefaultRows;
+            level_ = kFullLevel;
+            for (size_t i = 2; i < words.size(); i += 2) {
+                if (words[i] == "rows") rows = Number(words[i + 1]);
+                else if (words[i] == "level") level_ = Number(words[i + 1]);
+                else Fail("pattern NAME [rows N] [level PERCENT]");
+            }
             if (rows < 1 || rows > 256) Fail("a pattern has 1 to 256 rows");
+            if (level_ < 1 || level_ > kFullLevel) Fail("a pattern's level is 1 to 100");
             patternIndex_[words[1]] = static_cast<int>(module_.patterns.size());
             module_.patterns.emplace_back(rows, module_.channels);
             inPattern_ = true;
         } else if (keyword == "order") {
             for (size_t i = 1; i < words.size(); ++i) {
+                if (words[i] == "loop") {
+                    module_.restart = static_cast<int>(module_.order.size());
+                    continue;
+                }
                 const auto it = patternIndex_.find(words[i]);
                 if (it == patternIndex_.end()) Fail("order names an unknown pattern: " + words[i]);
                 module_.order.push_back(static_cast<uint8_t>(it->second));
@@ -431,6 +445,7 @@ Module Parser::Run() {
     }
     if (inPattern_) Fail("pattern without 'end'");
     if (module_.order.empty()) Fail("no order");
+    if (module_.restart >= static_cast<int>(module_.order.size())) Fail("nothing to play after 'loop'");
     return module_;
 }
 

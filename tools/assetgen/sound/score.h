@@ -7,9 +7,10 @@
 //   speed  6                    ticks per row
 //   bpm    100                  tempo; one row lasts speed * 2.5 / bpm s
 //   melody NAME INSTR [vol V] [pan P]
-//   chords NAME INSTR voices N low NOTE [vol V] [pan P]
+//   chords NAME INSTR voices N low NOTE [spread S] [vol V] [pan P]
 //                               N channels holding the chord's tones, each
-//                               placed in the octave from NOTE upwards
+//                               placed in the octave from NOTE upwards and
+//                               panned S apart (40 unless given)
 //   arpeggio NAME INSTR low NOTE [vol V] [pan P]
 //                               one channel cycling root, third and fifth
 //   drums  NAME [vol V] [pan P]
@@ -19,7 +20,7 @@
 // Patterns hold one or more lines per channel; a channel's lines run on
 // from each other and must fill the pattern exactly (64 rows unless given):
 //
-//   pattern NAME [rows N]
+//   pattern NAME [rows N] [level PERCENT]   level scales every volume
 //   lead  e5:4 d5:2 c5:2 | a4:8 r:8      note:rows, r rest, ~ hold
 //   pad   Am:16 F:16 | C:16 G:16        chords: A, Am, Asus2, Asus4, Adim,
 //                                        Aaug, A7, Am7, Amaj7, A5, Aadd9
@@ -28,7 +29,8 @@
 //                                        c crash, t m l high/mid/low tom,
 //                                        capitals accented, '.' nothing
 //   end
-//   order NAME NAME ...
+//   order NAME loop NAME ...          after the end the song starts over
+//                                        at 'loop' (at the first without it)
 //
 // A note's length carries to the next token when it is left out, and '@V'
 // after a note or chord sets that one's volume. Bar lines '|' are only for

@@ -49,7 +49,7 @@ void WriteTunes(const std::string& dir) {
         } catch (const std::exception& e) {
             throw std::runtime_error(std::string(tune.file) + ": " + e.what());
         }
-        if (SongSeconds(module) < kMinimumSongSeconds)
+        if (LoopSeconds(module) < kMinimumSongSeconds)
             throw std::runtime_error(std::string(tune.file) + " is shorter than its minimum length");
         WriteBytes(dir + "/" + tune.file, EncodeXm(module));
     }

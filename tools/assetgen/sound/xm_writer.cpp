@@ -32,7 +32,7 @@ void WriteSongHeader(ByteWriter& w, const Module& m) {
     w.U16(kVersion);
     w.U32(kSongHeaderSize);
     w.U16(static_cast<uint16_t>(m.order.size()));
-    w.U16(0);  // restart at the first order: the song loops as a whole
+    w.U16(static_cast<uint16_t>(m.restart));
     w.U16(static_cast<uint16_t>(m.channels));
     w.U16(static_cast<uint16_t>(m.patterns.size()));
     w.U16(static_cast<uint16_t>(m.instruments.size()));
@@ -145,12 +145,20 @@ void Check(const Module& m) {
 
 }  // namespace
 
-double SongSeconds(const Module& module) {
+namespace {
+
+double OrderSeconds(const Module& module, size_t from) {
     // A tick lasts 2.5 / BPM seconds.
     double rows = 0;
-    for (uint8_t index : module.order) rows += module.patterns[index].rows;
+    for (size_t i = from; i < module.order.size(); ++i) rows += module.patterns[module.order[i]].rows;
     return rows * module.speed * 2.5 / module.bpm;
 }
+
+}  // namespace
+
+double SongSeconds(const Module& module) { return OrderSeconds(module, 0); }
+
+double LoopSeconds(const Module& module) { return OrderSeconds(module, static_cast<size_t>(module.restart)); }
 
 std::vector<uint8_t> EncodeXm(const Module& module) {
     Check(module);
