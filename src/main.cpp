@@ -3,15 +3,13 @@
 // Without --headless a script is replayed in a real window in real time.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "runner/runner.h"
 #include "runner/script.h"
+#include "runner/script_file.h"
 #include "runner/script_runner.h"
 #include "storage/data_location.h"
 #include "storage/scores_location.h"
@@ -38,23 +37,10 @@ void ApplyCommandLine(const quorbital::Options& o, quorbital::Settings& settings
 }
 
 bool LoadScript(const std::string& file, quorbital::Script& script) {
-    std::string source;
-    if (file == "-") {
-        source.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream in(file);
-        if (!in) {
-            std::fprintf(stderr, "quorbital: cannot read the script %s\n", file.c_str());
-            return false;
-        }
-        source.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
     std::string error;
-    if (!quorbital::ParseScript(source, script, error)) {
-        std::fprintf(stderr, "quorbital: %s: %s\n", file == "-" ? "standard input" : file.c_str(), error.c_str());
-        return false;
-    }
-    return true;
+    if (quorbital::LoadScriptFile(file, script, error)) return true;
+    std::fprintf(stderr, "quorbital: %s\n", error.c_str());
+    return false;
 }
 
 // A player who started the game from the desktop's menu sees no terminal,
@@ -69,6 +55,9 @@ int ReportMissingData(const std::vector<std::string>& looked, bool headless) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit must not kill the game in the middle of a save: the
+    // write fails instead, and the save says so.
+    std::signal(SIGXFSZ, SIG_IGN);
     quorbital::Options options;
     switch (quorbital::ParseOptions(argc, argv, options, stdout, stderr)) {
         case quorbital::OptionsOutcome::kRun: break;

@@ -27,12 +27,11 @@ bool MainForm::LoadPictures() {
         const std::string path = paths.dataDir + "/pictures/" + name;
         RgbPicture picture;
         std::string error;
-        if (ReadPng(path, picture, error) && picture.width == width && picture.height == height) {
+        const PictureSize expected{width, height};
+        if (ReadPng(path, picture, error, &expected)) {
             ConvertTo565(picture, out);
             return true;
         }
-        if (error.empty())
-            error = "it is " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels";
         const std::string message = "The game's picture " + path + " cannot be used (" + error +
                                     ").\nIt must be a PNG picture of " + std::to_string(width) + " x " +
                                     std::to_string(height) + " pixels; building the game again (./scripts/play) writes it anew.";

@@ -1,14 +1,20 @@
 #include "render/png_file.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "storage/regular_file.h"
+
 namespace quorbital {
 
 namespace {
+
+// Without an expected size, a picture may hold at most this many pixels.
+constexpr uint64_t kMaxPixels = uint64_t{8192} * 8192;
 
 struct FileCloser {
     FILE* file;
@@ -19,10 +25,14 @@ struct FileCloser {
 
 }  // namespace
 
-bool ReadPng(const std::string& path, RgbPicture& out, std::string& error) {
-    FileCloser closer{std::fopen(path.c_str(), "rb")};
+bool ReadPng(const std::string& path, RgbPicture& out, std::string& error, const PictureSize* expected) {
+    uint64_t size = 0;
+    const int fd = OpenRegularFile(path, size, error);
+    if (fd < 0) return false;
+    FileCloser closer{fdopen(fd, "rb")};
     if (!closer.file) {
         error = std::strerror(errno);
+        close(fd);
         return false;
     }
     png_image image;
@@ -30,6 +40,16 @@ bool ReadPng(const std::string& path, RgbPicture& out, std::string& error) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_stdio(&image, closer.file)) {
         error = image.message[0] ? image.message : "not a PNG picture";
+        return false;
+    }
+    // The header's size is checked before any pixel memory is taken: a few
+    // bytes of file can declare gigabytes of picture.
+    const bool wrongSize = expected ? image.width != static_cast<png_uint_32>(expected->width) ||
+                                          image.height != static_cast<png_uint_32>(expected->height)
+                                    : uint64_t{image.width} * image.height > kMaxPixels;
+    if (wrongSize) {
+        error = "it is " + std::to_string(image.width) + " x " + std::to_string(image.height) + " pixels";
+        png_image_free(&image);
         return false;
     }
     image.format = PNG_FORMAT_RGB;

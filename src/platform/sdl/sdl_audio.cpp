@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "storage/regular_file.h"
 
 namespace quorbital {
 
@@ -17,6 +17,9 @@ constexpr int kEffectChannel = 0;
 // headroom, which leaves their loudest moments just under full scale.
 constexpr int kEffectVolume = MIX_MAX_VOLUME * 71 / 100;  // -3 dB
 constexpr int32_t kMusicGainMillibel = -300;
+// The game's own effects and tunes are a few hundred kilobytes; anything far
+// larger is not one of them and is not worth the memory.
+constexpr size_t kMaxSoundFileBytes = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -44,17 +47,23 @@ SdlAudio::~SdlAudio() {
     Mix_CloseAudio();
 }
 
-// A missing or unreadable file stays silent; the game goes on without it.
+// A missing, unreadable or oversized file stays silent; the game goes on
+// without it.
 void SdlAudio::LoadEffect(const std::string& path, const char* name) {
     if (!open_) return;
-    if (Mix_Chunk* chunk = Mix_LoadWAV(path.c_str())) effects_.push_back({name, chunk});
+    std::vector<uint8_t> bytes;
+    std::string ignored;
+    if (!ReadRegularFile(path, kMaxSoundFileBytes, bytes, ignored)) return;
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!memory) return;
+    if (Mix_Chunk* chunk = Mix_LoadWAV_RW(memory, 1)) effects_.push_back({name, chunk});  // a copy of its own
 }
 
 void SdlAudio::LoadTune(const std::string& path, const char* name) {
     if (!open_) return;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return;
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    std::string ignored;
+    if (!ReadRegularFile(path, kMaxSoundFileBytes, bytes, ignored)) return;
     openmpt_module* module = openmpt_module_create_from_memory2(
         bytes.data(), bytes.size(), openmpt_log_func_silent, nullptr, openmpt_error_func_ignore, nullptr, nullptr,
         nullptr, nullptr);
