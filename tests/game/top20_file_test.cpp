@@ -1,7 +1,11 @@
 // The top-20 file: its exact bytes, and that no damaged, short or unwritable
 // file ever costs the player a readable table.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -117,31 +121,120 @@ TEST_F(Top20FileTest, AFileThatIsNotATableIsKeptAsideAndTheDefaultsTakeItsPlace)
         noise,                                         // binary noise
         {},                                            // empty
     };
-    for (const auto& bytes : damaged) {
+    // Each damaged file is kept: the earlier ones are never overwritten.
+    const char* keptAs[] = {".bad", ".bad.1", ".bad.2", ".bad.3"};
+    for (size_t k = 0; k < damaged.size(); ++k) {
+        const std::vector<uint8_t>& bytes = damaged[k];
         WriteBytes(path, bytes);
         form.topScore[1] = -5;
         form.ReadTop20();
-        EXPECT_EQ(ReadBytes(path + ".bad"), bytes);
+        EXPECT_EQ(ReadBytes(path + keptAs[k]), bytes) << keptAs[k];
         EXPECT_EQ(ReadBytes(path), Scrambled(DefaultPlainText()));
         EXPECT_EQ(form.topScore[1], 150000);
         EXPECT_EQ(form.topName[20], "nebula the drifter   ");
     }
 }
 
-TEST_F(Top20FileTest, AFailedWriteLeavesTheOldFileAndTheTableInMemory) {
+// A file-size limit makes the write fail (the game ignores SIGXFSZ rather
+// than die of it in the middle of a save).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(Top20FileTest, AFailedWriteLeavesTheOldFileTheTableInMemoryAndNoLeftovers) {
     form.ReadTop20();
     form.topScore[1] = 777777;
     form.WriteTop20();
     const std::vector<uint8_t> saved = ReadBytes(path);
-    // The new file cannot be made (even for root): its name is taken by a folder.
-    std::filesystem::create_directory(path + ".tmp");
-    form.topScore[1] = 888888;
-    form.WriteTop20();
-    form.RewriteTop20();
+    {
+        FileSizeLimit limit(100);  // the 600 bytes cannot be written
+        form.topScore[1] = 888888;
+        const SaveResult result = form.WriteTop20();
+        EXPECT_FALSE(result.saved);
+        EXPECT_EQ(result.reason, "File too large");
+        form.RewriteTop20();
+    }
     EXPECT_EQ(ReadBytes(path), saved);
     EXPECT_EQ(form.topScore[1], 888888);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "a temporary file was left";
     form.ReadTop20();
     EXPECT_EQ(form.topScore[1], 777777);
+}
+
+TEST_F(Top20FileTest, LeftoversOfAKilledSaveNeverBlockTheNext) {
+    form.ReadTop20();
+    std::filesystem::create_directory(path + ".tmp");  // the name an older game used
+    WriteBytes(path + ".XXXXXX", {1, 2, 3});
+    form.topScore[1] = 888888;
+    form.WriteTop20();
+    form.ReadTop20();
+    EXPECT_EQ(form.topScore[1], 888888);
+}
+
+TEST_F(Top20FileTest, ALinkedTableIsWrittenThroughToItsTargetWhichKeepsItsPermissions) {
+    const std::string target = dir.File("elsewhere.dat");
+    WriteBytes(target, Scrambled(DefaultPlainText()));
+    std::filesystem::permissions(target, std::filesystem::perms(0640));
+    std::filesystem::create_symlink("elsewhere.dat", path);
+    form.ReadTop20();
+    form.topScore[1] = 888888;
+    form.WriteTop20();
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+    form.topScore[1] = 0;
+    form.ReadTop20();
+    EXPECT_EQ(form.topScore[1], 888888);
+}
+
+TEST_F(Top20FileTest, ADamagedLinkedTableIsKeptAsideBesideItsTarget) {
+    const std::string target = dir.File("elsewhere.dat");
+    WriteBytes(target, {'x'});
+    std::filesystem::create_symlink(target, path);
+    form.ReadTop20();
+    EXPECT_EQ(ReadBytes(target + ".bad"), std::vector<uint8_t>{'x'});
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(ReadBytes(target), Scrambled(DefaultPlainText()));
+}
+
+TEST_F(Top20FileTest, ATableThatIsNotAFileIsLeftAloneAndPlayGoesOnWithTheDefaults) {
+    for (const char* kind : {"folder", "fifo"}) {
+        if (std::string(kind) == "folder") std::filesystem::create_directory(path);
+        else ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        form.topScore[1] = -5;
+        form.ReadTop20();  // a FIFO would block a plain open for reading
+        form.WriteTop20();
+        EXPECT_EQ(form.topScore[1], 150000) << kind;
+        EXPECT_FALSE(std::filesystem::is_regular_file(path)) << kind;
+        EXPECT_FALSE(std::filesystem::exists(path + ".bad")) << kind;
+        std::filesystem::remove(path);
+    }
+}
+
+TEST_F(Top20FileTest, ALongTailIsCopiedOnUnchanged) {
+    std::vector<uint8_t> original = Scrambled(DefaultPlainText());
+    for (int i = 0; i < 3 * 1024 * 1024; ++i) original.push_back(static_cast<uint8_t>(i * 7));
+    WriteBytes(path, original);
+    form.ReadTop20();
+    form.topScore[20] = 400;
+    form.WriteTop20();
+    const std::vector<uint8_t> written = ReadBytes(path);
+    ASSERT_EQ(written.size(), original.size());
+    EXPECT_TRUE(std::equal(written.begin() + 600, written.end(), original.begin() + 600));
 }
 
 TEST(Top20FileMissingFolder, AnUnwritablePlaceStillGivesTheDefaultTable) {
