@@ -14,6 +14,7 @@
 
 #include "contact_sheet.h"
 #include "image.h"
+#include "pictures/icon.h"
 #include "pictures/pictures.h"
 #include "render/picture_catalogue.h"
 #include "sound/sound.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
         WritePictures(out + "/pictures");
         assetgen::WriteSoundEffects(out);
         assetgen::WriteTunes(out);
+        assetgen::WriteIcons(out + "/icons");
         if (!contactSheet.empty()) assetgen::WriteContactSheet(out + "/pictures", contactSheet);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());

@@ -229,19 +229,22 @@ constexpr int kSubSamples = 4;  // per axis, per frame pixel
 
 }  // namespace
 
-Image RenderShipFrame(int heading) {
+Image RenderShipFrame(int heading) { return RenderShipPicture(heading * kShipTurnDegrees, kShipFrameSize); }
+
+Image RenderShipPicture(float degrees, int size) {
     const ShipRaster& raster = Raster();
-    const float angle = heading * kShipTurnDegrees * kPi / 180.0f;
+    const float angle = degrees * kPi / 180.0f;
     const float c = std::cos(angle), s = std::sin(angle);
-    Image frame(kShipFrameSize, kShipFrameSize);
-    for (int y = 0; y < kShipFrameSize; ++y)
-        for (int x = 0; x < kShipFrameSize; ++x) {
+    const float toModel = static_cast<float>(kShipFrameSize) / size;
+    Image frame(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
             Color sum{0, 0, 0, 0};
             int covered = 0;
             for (int sy = 0; sy < kSubSamples; ++sy)
                 for (int sx = 0; sx < kSubSamples; ++sx) {
-                    const float px = x + (sx + 0.5f) / kSubSamples - kCentre;
-                    const float py = y + (sy + 0.5f) / kSubSamples - kCentre;
+                    const float px = (x + (sx + 0.5f) / kSubSamples) * toModel - kCentre;
+                    const float py = (y + (sy + 0.5f) / kSubSamples) * toModel - kCentre;
                     // Back from the screen into the upright model.
                     const ModelCell& cell = raster.At(kCentre + c * px + s * py, kCentre - s * px + c * py);
                     if (cell.part == ShipPart::None) continue;

@@ -29,4 +29,8 @@ ShipSample SampleShipModel(float x, float y);
 // Transparent pixels have alpha 0, all others alpha 1.
 Image RenderShipFrame(int heading);
 
+// The same model turned clockwise by any angle, drawn into a size x size
+// frame (the 64-pixel frame scaled), for pictures larger than the sprite.
+Image RenderShipPicture(float degrees, int size);
+
 }  // namespace assetgen
