@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     if (options.headless) {
         platform = std::make_unique<quorbital::HeadlessPlatform>();
     } else {
-        auto sdl = std::make_unique<quorbital::SdlPlatform>(quorbital::SdlOptions{&settings});
+        const std::string icon = paths.dataDir + "/icons/quorbital-64.png";
+        auto sdl = std::make_unique<quorbital::SdlPlatform>(quorbital::SdlOptions{&settings, icon});
         if (!sdl->Start()) return 1;
         platform = std::move(sdl);
     }

@@ -65,5 +65,29 @@ for place in "$scratch/moved/bin/DATA" "$scratch/moved/share/quorbital/DATA" "$s
 done
 [[ "$said" != *"relative/share"* ]] || fail "a relative XDG_DATA_DIRS entry was used: $said"
 
+# Runs a validator on an installed file, or says why it cannot.
+validate() {
+  local tool="$1"
+  shift
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed ($*)"
+    return
+  fi
+  "$tool" "$@" >"$scratch/validator" 2>&1 || fail "$tool $*: $(cat "$scratch/validator")"
+}
+
+app_id=io.github.quorbital.Quorbital
+entry="$root/usr/share/applications/$app_id.desktop"
+if [ -f "$entry" ]; then
+  grep -qx "Exec=/usr/games/quorbital" "$entry" || fail "the menu entry does not start /usr/games/quorbital"
+  grep -qx "StartupWMClass=$app_id" "$entry" || fail "the menu entry's window class is not $app_id"
+  validate desktop-file-validate "$entry"
+else
+  fail "no menu entry $entry"
+fi
+for size in 16 32 48 64 128 256; do
+  [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png" ] || fail "no ${size} px icon"
+done
+
 [ "$failures" -eq 0 ] || exit 1
 echo "installed game: all checks passed"

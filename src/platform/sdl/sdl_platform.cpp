@@ -13,6 +13,7 @@
 
 #include "platform/screenshots.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_desktop_identity.h"
 #include "platform/sdl/sdl_keys.h"
 #include "storage/settings_file.h"
 
@@ -66,6 +67,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Start() {
+    SetDesktopIdentity();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "quorbital: cannot open the screen: %s\n", SDL_GetError());
         return false;
@@ -174,6 +176,7 @@ bool SdlPlatform::EnsureWindow() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+    SetWindowIcon(window_, options_.iconFile);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {

@@ -20,6 +20,7 @@ struct SdlOptions {
     // The player's settings (full screen or window, scaling, volumes), which
     // the platform changes and saves when the player asks.
     SettingsStore* settings = nullptr;
+    std::string iconFile;  // the window's icon, a PNG picture
 };
 
 class SdlPlatform : public Platform {

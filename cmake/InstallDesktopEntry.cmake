@@ -1,0 +1,16 @@
+# Run by `cmake --install`: writes the menu entry with the program's full
+# path under the prefix being installed to.
+if(IS_ABSOLUTE "${QUORBITAL_GAMESDIR}")
+  set(QUORBITAL_PROGRAM "${QUORBITAL_GAMESDIR}/quorbital")
+else()
+  set(QUORBITAL_PROGRAM "${CMAKE_INSTALL_PREFIX}/${QUORBITAL_GAMESDIR}/quorbital")
+endif()
+if(IS_ABSOLUTE "${QUORBITAL_ENTRY_DIR}")
+  set(entry_dir "${QUORBITAL_ENTRY_DIR}")
+else()
+  set(entry_dir "${CMAKE_INSTALL_PREFIX}/${QUORBITAL_ENTRY_DIR}")
+endif()
+set(entry "$ENV{DESTDIR}${entry_dir}/${QUORBITAL_APP_ID}.desktop")
+message(STATUS "Installing: ${entry}")
+configure_file("${QUORBITAL_ENTRY_TEMPLATE}" "${entry}" @ONLY)
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")
