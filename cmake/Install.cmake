@@ -42,6 +42,28 @@ foreach(size 16 32 48 64 128 256)
     RENAME ${QUORBITAL_APP_ID}.png)
 endforeach()
 
+# What software centres show of the game.
+install(FILES dist/${QUORBITAL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page, compressed as Debian keeps them (without a time stamp, so
+# every build gives the same file).
+set(man_page ${CMAKE_BINARY_DIR}/quorbital.6.gz)
+add_custom_command(OUTPUT ${man_page}
+  COMMAND gzip -9n -c ${CMAKE_CURRENT_SOURCE_DIR}/dist/quorbital.6 > ${man_page}
+  DEPENDS dist/quorbital.6
+  COMMENT "Compressing the manual page")
+add_custom_target(man_page ALL DEPENDS ${man_page})
+install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The screenshot the metadata names, played by a script (it is published with
+# the game's web page, not installed).
+add_custom_target(screenshot
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/screenshots
+  COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/screenshots $<TARGET_FILE:quorbital> --headless
+    --script ${CMAKE_CURRENT_SOURCE_DIR}/dist/screenshot.script --scores ${CMAKE_BINARY_DIR}/screenshots/dtt.dat
+  DEPENDS quorbital
+  COMMENT "Playing the screenshot's script into screenshots/galaxy-1.png")
+
 install(CODE "
   set(QUORBITAL_APP_ID ${QUORBITAL_APP_ID})
   set(QUORBITAL_GAMESDIR \"${QUORBITAL_INSTALL_GAMESDIR}\")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed game: installs the build into a scratch DESTDIR, runs the
 # installed program from another folder, checks how it finds its data (and
-# what it says when it cannot), and validates the installed desktop files.
+# what it says when it cannot), and validates the installed menu entry,
+# metadata and manual page.
 #
 #   installed_game_test.sh BUILD_DIR
 set -euo pipefail
@@ -88,6 +89,26 @@ fi
 for size in 16 32 48 64 128 256; do
   [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png" ] || fail "no ${size} px icon"
 done
+
+metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
+if [ -f "$metainfo" ]; then
+  validate appstreamcli validate --no-net "$metainfo"
+else
+  fail "no AppStream metadata $metainfo"
+fi
+
+man_page="$root/usr/share/man/man6/quorbital.6.gz"
+if [ ! -f "$man_page" ]; then
+  fail "no manual page $man_page"
+elif command -v man >/dev/null; then
+  MANWIDTH=80 man -l "$man_page" >"$scratch/man.txt" 2>"$scratch/man.err" || fail "man -l: $(cat "$scratch/man.err")"
+  for section in NAME SYNOPSIS OPTIONS KEYS FILES ENVIRONMENT "EXIT STATUS"; do
+    grep -qx "$section" "$scratch/man.txt" || fail "the manual page has no $section section"
+  done
+  [ ! -s "$scratch/man.err" ] || fail "man -l complained: $(cat "$scratch/man.err")"
+else
+  echo "skipped: man is not installed ($man_page)"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installed game: all checks passed"
