@@ -1,6 +1,7 @@
 // quorbital: the game. The options are in options.cpp (quorbital --help).
 //
 // Without --headless a script is replayed in a real window in real time.
+// Every game played is recorded (see replay/).
 #include <unistd.h>
 
 #include <csignal>
@@ -21,6 +22,8 @@
 #include "runner/script.h"
 #include "runner/script_file.h"
 #include "runner/script_runner.h"
+#include "replay/recording.h"
+#include "replay/replay_files.h"
 #include "storage/data_location.h"
 #include "storage/scores_location.h"
 #include "storage/settings_file.h"
@@ -89,6 +92,12 @@ int main(int argc, char** argv) {
     }
     // The game's state is large; it lives on the heap, once, for the whole run.
     auto form = std::make_unique<quorbital::MainForm>(*platform, paths);
-    if (!options.script.empty()) return quorbital::RunScript(*form, *platform, script, stdout);
-    return quorbital::RunLive(*form, *platform);
+    if (!options.script.empty()) {
+        if (options.record.empty()) return quorbital::RunScript(*form, *platform, script, stdout);
+        quorbital::ScriptRecording recording(*platform, options.record);
+        return quorbital::RunScript(*form, *platform, script, stdout, &recording);
+    }
+    const quorbital::RecordingTarget target{options.record, quorbital::ReplaysFolder()};
+    if (target.file.empty() && target.folder.empty()) return quorbital::RunLive(*form, *platform);
+    return quorbital::RunLiveRecorded(*form, *platform, target);
 }

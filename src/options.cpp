@@ -41,6 +41,8 @@ const OptionSpec kOptions[] = {
      [](Options& o, const char* v) { o.scoresFile = v; return std::string(); }},
     {"--script", "FILE", "run the game from a script ('-' reads standard input)",
      [](Options& o, const char* v) { o.script = v; return std::string(); }},
+    {"--record", "FILE", "record the run to FILE (without it, every game played\nis kept in ~/.local/share/quorbital/replays)",
+     [](Options& o, const char* v) { o.record = v; return std::string(); }},
     {"--headless", nullptr, "no window, no sound, simulated clock (needs --script)",
      [](Options& o, const char*) { o.headless = true; return std::string(); }},
     {"--help", nullptr, "show this help and end", nullptr},

@@ -17,6 +17,7 @@ struct Options {
     std::string script;
     std::string dataDir;
     std::string scoresFile;
+    std::string record;  // --record FILE
 };
 
 enum class OptionsOutcome {

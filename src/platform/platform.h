@@ -51,11 +51,21 @@ public:
     virtual void WaitUntil(int64_t count) = 0;
     // Seed for the game's random generator: the clock when playing, a fixed
     // number in scripted runs.
-    uint32_t RandomSeed() { return seedFixed_ ? fixedSeed_ : ClockSeed(); }
+    uint32_t RandomSeed() {
+        ++seedsDrawn_;
+        return seedFixed_ ? fixedSeed_ : ClockSeed();
+    }
     void SetFixedSeed(uint32_t seed) {
         seedFixed_ = true;
         fixedSeed_ = seed;
     }
+    bool SeedIsFixed() const { return seedFixed_; }
+    uint32_t FixedSeed() const { return fixedSeed_; }
+    // How many times the game has seeded its generator: a recording notes the
+    // seed of every new game by it.
+    int64_t SeedsDrawn() const { return seedsDrawn_; }
+    // A seed from the clock, as a game played without a fixed seed gets.
+    uint32_t FreshSeed() { return ClockSeed(); }
 
     // --- Display.
     virtual int32_t ScreenWidth() = 0;   // of the current display mode
@@ -91,6 +101,8 @@ public:
     // While scripted, polling sees the script's keys instead of the keyboard.
     void SetScriptedKeys(bool on) { scripted_ = on; }
     void SetScriptedKey(int32_t key, bool down);
+    // The keyboard itself, even while polling sees scripted keys.
+    bool PhysicalKeyDown(int32_t key) { return key >= 0 && key <= 255 && OsKeyDown(key); }
 
     // --- Sound and music.
     // Opens the audio device and loads every effect and tune once.
@@ -116,6 +128,7 @@ protected:
 private:
     bool seedFixed_ = false;
     uint32_t fixedSeed_ = 0;
+    int64_t seedsDrawn_ = 0;
     bool scripted_ = false;
     bool scriptedDown_[256] = {};
     bool keepFrames_ = false;
@@ -134,6 +147,8 @@ constexpr int32_t kKeyLeft = 37;
 constexpr int32_t kKeyUp = 38;
 constexpr int32_t kKeyRight = 39;
 constexpr int32_t kKeyDown = 40;
+constexpr int32_t kKeyPlus = 187;   // '+' or '=', and the keypad's '+': replay speed only
+constexpr int32_t kKeyMinus = 189;  // '-' and the keypad's '-'
 // Digits are '0'..'9' (48..57) and letters 'A'..'Z' (65..90).
 
 }  // namespace quorbital

@@ -51,6 +51,10 @@ bool StartUp(MainForm& form, Platform& platform) {
 
 int RunLive(MainForm& form, Platform& platform) {
     if (!StartUp(form, platform)) return form.exitStatus;
+    return PlayUntilEnd(form, platform);
+}
+
+int PlayUntilEnd(MainForm& form, Platform& platform) {
     while (!form.programEnded) {
         if (!form.DoEvents()) {
             // The window was closed or the system asked us to stop.

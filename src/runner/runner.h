@@ -18,4 +18,7 @@ bool StartUp(MainForm& form, Platform& platform);
 // Plays until the program ends; returns the exit status.
 int RunLive(MainForm& form, Platform& platform);
 
+// RunLive after start-up: the message loop until the program ends.
+int PlayUntilEnd(MainForm& form, Platform& platform);
+
 }  // namespace quorbital

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/platform.h"
+#include "runner/replay_commands.h"
 #include "runner/script_variables.h"
 
 namespace quorbital {
@@ -45,6 +46,8 @@ std::string Lower(std::string s) {
     return s;
 }
 
+}  // namespace
+
 bool ParseKey(const std::string& word, int32_t& key) {
     const std::string w = Lower(word);
     static const struct {
@@ -68,6 +71,8 @@ bool ParseKey(const std::string& word, int32_t& key) {
     }
     return false;
 }
+
+namespace {
 
 bool ParseNumber(const std::string& word, int64_t& value) {
     if (word.empty()) return false;
@@ -100,6 +105,7 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptCommand& cmd) 
         }
         return "";
     }
+    if (op == "hold" || op == "check" || op == "table" || op == "picture") return ParseReplayCommand(op, w, cmd);
     if (op == "seed") {
         cmd.op = ScriptOp::Seed;
         return args == 1 && number(1, cmd.numbers[0]) && cmd.numbers[0] >= 0 ? "" : "'seed' needs one whole number";

@@ -8,14 +8,15 @@
 
 namespace quorbital {
 
-enum class ScriptOp { Seed, Down, Up, Tap, Tick, Call, Timer, Obj, Top, Set, Dump, Shot };
+enum class ScriptOp { Seed, Down, Up, Tap, Tick, Call, Timer, Obj, Top, Set, Dump, Shot, Hold, Check, Table, Picture };
 
 struct ScriptCommand {
     ScriptOp op;
     int lineNumber = 0;
     std::vector<int32_t> keys;  // Down, Up, Tap: game key codes
     int64_t numbers[3] = {};    // Seed: n; Tick: count; Timer: n; Obj: type, instance, value; Top: type, value; Set: value
-    std::string name;           // Call: procedure; Obj: field; Set: variable; Shot: file
+                                // Check: tick, hash; Table: rank, galaxy, score; Picture: sheet, from
+    std::string name;           // Call: procedure; Obj: field; Set: variable; Shot: file; Table: the name
 };
 
 struct Script {
@@ -28,6 +29,9 @@ bool ParseScript(const std::string& source, Script& script, std::string& error);
 
 // The seed that covers start-up: the last seed line before the first tick.
 uint32_t StartUpSeed(const Script& script);
+
+// A key's name as scripts write it ("left", "a", "7", ...) to its game key code.
+bool ParseKey(const std::string& word, int32_t& key);
 
 // The procedures a script may call.
 bool IsCallableProcedure(const std::string& name);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "render/png_file.h"
+#include "replay/private_scores.h"
+#include "replay/state_hash.h"
 #include "runner/dump.h"
 #include "runner/runner.h"
 #include "runner/script_variables.h"
@@ -13,38 +15,59 @@ namespace {
 
 class ScriptRunner : public EventPump {
 public:
-    ScriptRunner(MainForm& form, Platform& platform, const Script& script, FILE* out)
-        : form_(form), platform_(platform), script_(script), out_(out) {}
+    ScriptRunner(MainForm& form, Platform& platform, const Script& script, FILE* out, ScriptRunWatcher& watcher)
+        : form_(form), platform_(platform), script_(script), out_(out), watcher_(watcher) {}
 
     // Runs the script's commands up to its next tick and lets the key events
     // through; false when the script has ended or the program has quit.
     bool DoEvents() override {
         for (int32_t key : tapped_) platform_.SetScriptedKey(key, false);
         tapped_.clear();
+        watcher_.Boundary(form_);
         while (ticksLeft_ == 0) {
-            if (form_.programEnded || next_ >= script_.commands.size()) return false;
+            if (failed_ || form_.programEnded || next_ >= script_.commands.size()) return false;
             Execute(script_.commands[next_++]);
         }
+        if (failed_) return false;
         --ticksLeft_;
         ++tickCount_;
         for (int32_t key : events_) {
             if (form_.programEnded) break;
+            watcher_.KeyDown(key);
             form_.picDES_KeyDown(key);
         }
         events_.clear();
         platform_.PumpEvents();  // a replay in a window keeps answering the system
+        if (!watcher_.KeepGoing(form_)) form_.Unload();
+        watcher_.TickStarts(form_);
         return !form_.programEnded;
     }
 
+    // After the run: the checks the script still holds for the tick it ended
+    // on; a check for a later tick means the game ended too early.
+    void CheckTheEnd() {
+        for (; !failed_ && next_ < script_.commands.size(); ++next_) {
+            const ScriptCommand& c = script_.commands[next_];
+            if (c.op == ScriptOp::Tick) ticksLeft_ += c.numbers[0];
+            if (c.op == ScriptOp::Check) Check(c);
+        }
+    }
+    bool Failed() const { return failed_; }
+
 private:
     void Execute(const ScriptCommand& c);
+    void ExecuteCommand(const ScriptCommand& c);
     void SetObjectField(int32_t t, int32_t i, const std::string& field, int32_t v);
     void Call(const std::string& name);
+    void Check(const ScriptCommand& c);
 
     MainForm& form_;
     Platform& platform_;
     const Script& script_;
     FILE* out_;
+    ScriptRunWatcher& watcher_;
+    bool failed_ = false;
+    int64_t lastMatched_ = 0;  // the tick of the last check that passed
     size_t next_ = 0;
     int64_t ticksLeft_ = 0;
     int64_t tickCount_ = 0;
@@ -53,6 +76,20 @@ private:
 };
 
 void ScriptRunner::Execute(const ScriptCommand& c) {
+    ExecuteCommand(c);
+    switch (c.op) {
+        case ScriptOp::Seed:
+        case ScriptOp::Call:
+        case ScriptOp::Timer:
+        case ScriptOp::Obj:
+        case ScriptOp::Top:
+        case ScriptOp::Set:
+        case ScriptOp::Picture: watcher_.Executed(c); break;
+        default: break;
+    }
+}
+
+void ScriptRunner::ExecuteCommand(const ScriptCommand& c) {
     const auto value = static_cast<int32_t>(c.numbers[0]);
     switch (c.op) {
         case ScriptOp::Seed: platform_.SetFixedSeed(static_cast<uint32_t>(c.numbers[0])); break;
@@ -66,6 +103,14 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
             break;
         case ScriptOp::Up:
             for (int32_t key : c.keys) platform_.SetScriptedKey(key, false);
+            break;
+        case ScriptOp::Hold:
+            for (int32_t key : c.keys) platform_.SetScriptedKey(key, true);
+            break;
+        case ScriptOp::Check: Check(c); break;
+        case ScriptOp::Table: break;  // the run's own top-20 file holds the rows from the start
+        case ScriptOp::Picture:
+            form_.ReplaceSheetPicture(static_cast<int32_t>(c.numbers[0]), static_cast<int32_t>(c.numbers[1]));
             break;
         case ScriptOp::Tick: ticksLeft_ = c.numbers[0]; break;
         case ScriptOp::Call: Call(c.name); break;
@@ -109,6 +154,28 @@ void ScriptRunner::Execute(const ScriptCommand& c) {
     }
 }
 
+void ScriptRunner::Check(const ScriptCommand& c) {
+    const int64_t tick = c.numbers[0];
+    if (tick != tickCount_ || ticksLeft_ != 0) {
+        std::fprintf(stderr, "quorbital: line %d: the game ended at tick %lld, before the check at tick %lld\n",
+                     c.lineNumber, static_cast<long long>(tickCount_), static_cast<long long>(tick));
+        failed_ = true;
+        return;
+    }
+    const uint64_t actual = StateHash(form_);
+    const int group = FirstDifferingGroup(static_cast<uint64_t>(c.numbers[1]), actual);
+    if (group < 0) {
+        lastMatched_ = tick;
+        return;
+    }
+    std::fprintf(stderr,
+                 "quorbital: line %d: the game differs from the recording at tick %lld (it still matched at "
+                 "tick %lld): %s differ\n",
+                 c.lineNumber, static_cast<long long>(tick), static_cast<long long>(lastMatched_),
+                 StateGroupName(static_cast<StateGroup>(group)));
+    failed_ = true;
+}
+
 void ScriptRunner::SetObjectField(int32_t t, int32_t i, const std::string& field, int32_t v) {
     MainForm& f = form_;
     if (field == "active") f.objActive[t][i] = static_cast<Flag>(v);
@@ -143,18 +210,36 @@ void ScriptRunner::Call(const std::string& name) {
 
 }  // namespace
 
-int RunScript(MainForm& form, Platform& platform, const Script& script, FILE* out) {
+int RunScript(MainForm& form, Platform& platform, const Script& script, FILE* out, ScriptRunWatcher* watcher) {
+    // A script with its own top-20 rows plays against them, in a file of its own.
+    PrivateScores privateScores;
+    if (HasTable(script)) {
+        std::string error;
+        if (!privateScores.Create(script, error)) {
+            std::fprintf(stderr, "quorbital: %s\n", error.c_str());
+            return 1;
+        }
+        form.paths.scoresFile = privateScores.path();
+    }
+    ScriptRunWatcher noWatcher;
+    ScriptRunWatcher& w = watcher ? *watcher : noWatcher;
     platform.SetFixedSeed(StartUpSeed(script));
     platform.SetScriptedKeys(true);
     platform.SetSoundLog(true);
     platform.KeepFrames(true);
     if (!StartUp(form, platform)) return form.exitStatus;
-    ScriptRunner runner(form, platform, script, out);
+    w.Started(form);
+    ScriptRunner runner(form, platform, script, out, w);
     form.eventPump = &runner;
-    while (!form.programEnded && runner.DoEvents()) RunTimerTick(form);
+    while (!form.programEnded && runner.DoEvents()) {
+        RunTimerTick(form);
+        w.TickEnds(form);
+    }
     form.eventPump = nullptr;
+    runner.CheckTheEnd();
+    w.Finished(form);
     form.Unload();  // puts the display back after a replay in a window
-    return form.exitStatus;
+    return runner.Failed() ? kCheckFailed : form.exitStatus;
 }
 
 }  // namespace quorbital

@@ -9,7 +9,26 @@
 
 namespace quorbital {
 
-// Returns the exit status: 0 when the script ends or the program quits.
-int RunScript(MainForm& form, Platform& platform, const Script& script, FILE* out);
+constexpr int kCheckFailed = 3;  // exit status when a `check` finds the game elsewhere
+
+// Watches a scripted run from outside the game: a recording of it, the
+// timing of a timedemo, the viewer's keys while a replay is watched.
+class ScriptRunWatcher {
+public:
+    virtual ~ScriptRunWatcher() = default;
+    virtual void Started(MainForm&) {}                   // after start-up
+    virtual void Boundary(MainForm&) {}                  // between ticks, before the script's commands
+    virtual void Executed(const ScriptCommand&) {}       // a command that changed the game
+    virtual void KeyDown(int32_t) {}                     // delivered to the game's key handler
+    virtual void TickStarts(MainForm&) {}                // the tick's keys are set
+    virtual void TickEnds(MainForm&) {}                  // the running timer's tick is done
+    virtual bool KeepGoing(MainForm&) { return true; }   // false ends the run (a viewer's Esc)
+    virtual void Finished(MainForm&) {}                  // the run has ended
+};
+
+// Returns the exit status: 0 when the script ends or the program quits,
+// 3 when a `check` line finds the game in another state.
+int RunScript(MainForm& form, Platform& platform, const Script& script, FILE* out,
+              ScriptRunWatcher* watcher = nullptr);
 
 }  // namespace quorbital

@@ -21,7 +21,7 @@ const ScriptVariable kVariables[] = {
     NUMBER(bigSoundQuiet), NUMBER(shipLostQuiet),  NUMBER(menuBoxY),       NUMBER(screenId),
     FLAG(menuActive),      NUMBER(introY),         NUMBER(endY),           NUMBER(keyRepeat),
     NUMBER(keyRepeatTicks), NUMBER(boxBlink),      NUMBER(boxBlinkMax),    NUMBER(entryState),
-    RANGED(entryRank, 0, kTopRanks),     NUMBER(entryGalaxy),    NUMBER(entryBlink),
+    RANGED(entryRank, 0, kTopRanks),     NUMBER(entryGalaxy),    NUMBER(entryBlink),     FLAG(powerPicture),
 };
 
 #undef NUMBER

@@ -19,6 +19,9 @@ public:
         return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f);
     }
 
+    // The generator's whole state (recordings check it).
+    uint64_t State() const { return state_; }
+
 private:
     uint64_t state_ = 0x853C49E6748FEA9Bull;
 };

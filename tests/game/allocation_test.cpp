@@ -5,6 +5,8 @@
 #include <new>
 
 #include "game_fixture.h"
+#include "live_player.h"
+#include "replay/recording.h"
 
 namespace {
 
@@ -42,6 +44,30 @@ TEST_F(GameTest, PlayingAllocatesNothing) {
         RunTimerTick(*form);
     }
     counting = false;
+    EXPECT_EQ(allocations.load(), 0);
+}
+
+// The same with the game recorded, as every game played in a window is: the
+// recorder's buffer is made before play and the replay written after it.
+TEST(RecordedPlay, AllocatesNothing) {
+    TempDir dir;
+    PlayerPlatform platform;
+    platform.SetSoundLog(false);
+    MainForm form(platform, GamePaths{QUORBITAL_DATA_DIR, dir.File("dtt.dat")});
+    ShortGames player(platform, form, 1, 3200);
+    int ticksCounted = 0;
+    player.during = [&](int tick) {
+        counting = tick > 200 && tick < 3200 && form.timer1Interval == 1;
+        ticksCounted += counting ? 1 : 0;
+        if (tick % 500 == 499) form.timeUnits = 20;  // the alien comes and fires
+    };
+    platform.beforePump = [&] { player.Step(); };
+    allocations = 0;
+    const int status = RunLiveRecorded(form, platform, RecordingTarget{"", dir.path()});
+    counting = false;
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(player.played(), 1);
+    EXPECT_GT(ticksCounted, 2900);
     EXPECT_EQ(allocations.load(), 0);
 }
 

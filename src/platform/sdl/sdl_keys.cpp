@@ -20,6 +20,11 @@ int32_t GameKeyFromSdl(const SDL_Keysym& keysym) {
         case SDLK_ESCAPE: return kKeyEsc;
         case SDLK_SPACE: return kKeySpace;
         case SDLK_BACKSPACE: return kKeyBackspace;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS: return kKeyPlus;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: return kKeyMinus;
         default: break;
     }
     return -1;
