@@ -75,4 +75,9 @@ if(QUORBITAL_TESTS)
   add_test(NAME InstalledGame
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/installed_game_test.sh ${CMAKE_BINARY_DIR})
   set_tests_properties(InstalledGame PROPERTIES TIMEOUT 300)
+  add_test(NAME DebianPackage
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/debian_package_test.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(DebianPackage PROPERTIES TIMEOUT 300)
 endif()
+
+include(cmake/Package.cmake)
