@@ -22,7 +22,9 @@
 #include "runner/script.h"
 #include "runner/script_file.h"
 #include "runner/script_runner.h"
+#include "replay/paced_platform.h"
 #include "replay/recording.h"
+#include "replay/viewing.h"
 #include "replay/replay_files.h"
 #include "storage/data_location.h"
 #include "storage/scores_location.h"
@@ -77,6 +79,17 @@ int main(int argc, char** argv) {
     if (paths.dataDir.empty()) return ReportMissingData(looked, options.headless);
     paths.scoresFile = options.scoresFile.empty() ? quorbital::DefaultScoresFile(paths.dataDir) : options.scoresFile;
 
+    // A replay to watch or to time is played as a script.
+    const bool timedemo = !options.timedemo.empty();
+    const bool replay = timedemo || !options.replay.empty();
+    if (replay) {
+        std::string file = timedemo ? options.timedemo : options.replay;
+        if (file == "best" && (file = quorbital::BestReplayFile(paths.scoresFile)).empty()) return 1;
+        if (!LoadScript(file, script)) return kUsageError;
+        options.script = file;
+        options.headless = timedemo && !options.windowed;
+    }
+
     // Scripted headless runs leave the player's settings alone.
     quorbital::SettingsStore settings(options.headless ? std::string() : quorbital::DefaultSettingsFile());
     ApplyCommandLine(options, settings.Overrides());
@@ -90,8 +103,15 @@ int main(int argc, char** argv) {
         if (!sdl->Start()) return 1;
         platform = std::move(sdl);
     }
+    // A replay runs on the game's clock made faster, slower or unpaced.
+    std::unique_ptr<quorbital::PacedPlatform> paced;
+    if (replay)
+        paced = std::make_unique<quorbital::PacedPlatform>(
+            *platform, timedemo ? quorbital::PacedPlatform::Pace::Unpaced : quorbital::PacedPlatform::Pace::Scaled);
+    quorbital::Platform& gamePlatform = paced ? *paced : *platform;
     // The game's state is large; it lives on the heap, once, for the whole run.
-    auto form = std::make_unique<quorbital::MainForm>(*platform, paths);
+    auto form = std::make_unique<quorbital::MainForm>(gamePlatform, paths);
+    if (paced) return quorbital::WatchOrTime(*form, *paced, script, timedemo, !options.headless);
     if (!options.script.empty()) {
         if (options.record.empty()) return quorbital::RunScript(*form, *platform, script, stdout);
         quorbital::ScriptRecording recording(*platform, options.record);

@@ -17,7 +17,9 @@ struct Options {
     std::string script;
     std::string dataDir;
     std::string scoresFile;
-    std::string record;  // --record FILE
+    std::string record;    // --record FILE
+    std::string replay;    // --replay FILE or best
+    std::string timedemo;  // --timedemo FILE
 };
 
 enum class OptionsOutcome {

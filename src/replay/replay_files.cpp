@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 
+#include "storage/top20_format.h"
 #include "storage/xdg_dirs.h"
 
 namespace quorbital {
@@ -134,6 +135,21 @@ int NextSerial(const std::string& folder, long long unixTime) {
     for (const ReplayName& r : ListReplays(folder))
         if (r.file.compare(0, kTimeLength, time) == 0 && r.serial >= serial) serial = r.serial + 1;
     return serial;
+}
+
+bool ReadTopEntry(const std::string& scoresFile, int32_t& score, int32_t& galaxy) {
+    FILE* file = std::fopen(scoresFile.c_str(), "rb");
+    if (!file) return false;
+    uint8_t bytes[kTopFileSize];
+    const size_t n = std::fread(bytes, 1, sizeof bytes, file);
+    std::fclose(file);
+    if (n != sizeof bytes) return false;
+    ScrambleTop20(bytes, kTopFileSize);
+    TopEntry entries[kTopRecordCount];
+    if (ParseTop20(bytes, kTopFileSize, entries) < 1) return false;
+    score = entries[0].score;
+    galaxy = entries[0].galaxy;
+    return true;
 }
 
 std::string BestReplay(const std::string& folder, int32_t topScore, int32_t topGalaxy, std::string& error) {

@@ -45,6 +45,9 @@ std::vector<ReplayName> ListReplays(const std::string& folder);
 // the replay of an entry that still stands in the table.
 void PruneReplays(const std::string& folder, const int32_t* topScore, const int32_t* topGalaxy);
 
+// The top entry of a top-20 file; false when it cannot be read as a table.
+bool ReadTopEntry(const std::string& scoresFile, int32_t& score, int32_t& galaxy);
+
 // The replay of the table's top entry, or "" with a message when none is kept.
 std::string BestReplay(const std::string& folder, int32_t topScore, int32_t topGalaxy, std::string& error);
 

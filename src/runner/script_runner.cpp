@@ -212,8 +212,10 @@ void ScriptRunner::Call(const std::string& name) {
 
 int RunScript(MainForm& form, Platform& platform, const Script& script, FILE* out, ScriptRunWatcher* watcher) {
     // A script with its own top-20 rows plays against them, in a file of its own.
+    ScriptRunWatcher noWatcher;
+    ScriptRunWatcher& w = watcher ? *watcher : noWatcher;
     PrivateScores privateScores;
-    if (HasTable(script)) {
+    if (HasTable(script) || w.PrivateScores()) {
         std::string error;
         if (!privateScores.Create(script, error)) {
             std::fprintf(stderr, "quorbital: %s\n", error.c_str());
@@ -221,8 +223,6 @@ int RunScript(MainForm& form, Platform& platform, const Script& script, FILE* ou
         }
         form.paths.scoresFile = privateScores.path();
     }
-    ScriptRunWatcher noWatcher;
-    ScriptRunWatcher& w = watcher ? *watcher : noWatcher;
     platform.SetFixedSeed(StartUpSeed(script));
     platform.SetScriptedKeys(true);
     platform.SetSoundLog(true);

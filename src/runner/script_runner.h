@@ -24,6 +24,8 @@ public:
     virtual void TickEnds(MainForm&) {}                  // the running timer's tick is done
     virtual bool KeepGoing(MainForm&) { return true; }   // false ends the run (a viewer's Esc)
     virtual void Finished(MainForm&) {}                  // the run has ended
+    // The run keeps a top-20 file of its own even without `table` lines.
+    virtual bool PrivateScores() { return false; }
 };
 
 // Returns the exit status: 0 when the script ends or the program quits,
