@@ -39,6 +39,8 @@ void ApplyCommandLine(const quorbital::Options& o, quorbital::Settings& settings
     if (o.fullscreen) settings.fullscreen = true;
     if (o.windowed) settings.fullscreen = false;
     if (!o.scale.empty()) quorbital::ParseScaleMode(o.scale, settings.scale);
+    if (o.musicVolume != quorbital::kVolumeNotGiven) settings.musicVolume = o.musicVolume;
+    if (o.soundVolume != quorbital::kVolumeNotGiven) settings.soundVolume = o.soundVolume;
 }
 
 bool LoadScript(const std::string& file, quorbital::Script& script) {
@@ -99,7 +101,7 @@ int main(int argc, char** argv) {
         platform = std::make_unique<quorbital::HeadlessPlatform>();
     } else {
         const std::string icon = paths.dataDir + "/icons/quorbital-64.png";
-        auto sdl = std::make_unique<quorbital::SdlPlatform>(quorbital::SdlOptions{&settings, icon});
+        auto sdl = std::make_unique<quorbital::SdlPlatform>(quorbital::SdlOptions{&settings, icon, options.noSound});
         if (!sdl->Start()) return 1;
         platform = std::move(sdl);
     }

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <string_view>
 
 #include "storage/settings_file.h"
@@ -13,6 +15,17 @@ namespace quorbital {
 namespace {
 
 constexpr size_t kHelpIndent = 22;  // where the options' descriptions start
+
+// A volume in percent, as the command line gives it.
+std::string ReadVolume(const char* text, int& volume) {
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || errno != 0 || number < 0 || number > kVolumeMax)
+        return std::string("wants a whole number from 0 to 100, not '") + text + "'";
+    volume = static_cast<int>(number);
+    return "";
+}
 
 // One option: its name, the name of its value (nullptr when it takes none),
 // its line in --help, and what it does. apply returns "" or what is wrong.
@@ -35,6 +48,12 @@ const OptionSpec kOptions[] = {
          o.scale = v;
          return std::string();
      }},
+    {"--nosound", nullptr, "play without sound or music; no audio device is opened",
+     [](Options& o, const char*) { o.noSound = true; return std::string(); }},
+    {"--music-volume", "N", "music volume, 0 to 100 (F7 / F8 change it while playing)",
+     [](Options& o, const char* v) { return ReadVolume(v, o.musicVolume); }},
+    {"--sound-volume", "N", "sound-effect volume, 0 to 100",
+     [](Options& o, const char* v) { return ReadVolume(v, o.soundVolume); }},
     {"--data", "DIR", "the game's data folder (default: DATA beside the program,\nelse the installed one)",
      [](Options& o, const char* v) { o.dataDir = v; return std::string(); }},
     {"--scores", "FILE", "the top-20 file to use\n(default: ~/.local/share/quorbital/dtt.dat)",
@@ -63,7 +82,11 @@ constexpr const char* kKeysHelp =
     "  Enter               select; confirm your name in the top 20\n"
     "  Esc                 in play, give up the game; while paused, back to the menu;\n"
     "                      on the main menu, leave the game\n"
-    "  A-Z, 0-9, space     type your name; Backspace deletes\n";
+    "  A-Z, 0-9, space     type your name; Backspace deletes\n"
+    "  Alt+Enter, F11      full screen or window\n"
+    "  F12                 save a screenshot in ~/Pictures/quorbital/\n"
+    "  F7 / F8             lower / raise the volume of music and effects by 10 %\n"
+    "  F9                  sound off and on\n";
 
 const OptionSpec* FindOption(std::string_view name) {
     for (const OptionSpec& spec : kOptions)

@@ -9,11 +9,16 @@
 
 namespace quorbital {
 
+constexpr int kVolumeNotGiven = -1;
+
 struct Options {
     bool headless = false;
     bool fullscreen = false;  // --fullscreen
     bool windowed = false;    // --window
     std::string scale;        // sharp, pixel or smooth when given
+    bool noSound = false;     // --nosound: no audio device at all
+    int musicVolume = kVolumeNotGiven;  // 0-100 when given
+    int soundVolume = kVolumeNotGiven;
     std::string script;
     std::string dataDir;
     std::string scoresFile;

@@ -45,6 +45,12 @@ TEST(Options, ValuesAreReadInBothSpellings) {
     EXPECT_EQ(p.options.dataDir, "/d");
     EXPECT_EQ(p.options.scoresFile, "/s/dtt.dat");
     EXPECT_EQ(p.options.script, "-");
+    EXPECT_FALSE(p.options.noSound);
+    EXPECT_EQ(p.options.musicVolume, kVolumeNotGiven);
+    const Parsed sound = Parse({"--nosound", "--music-volume", "0", "--sound-volume=100"});
+    EXPECT_TRUE(sound.options.noSound);
+    EXPECT_EQ(sound.options.musicVolume, 0);
+    EXPECT_EQ(sound.options.soundVolume, 100);
     EXPECT_EQ(p.err, "");
 }
 
@@ -67,6 +73,10 @@ TEST(Options, MistakesNameThemselvesAndPointToHelp) {
         {{"--scores"}, "--scores needs a value (FILE)"},
         {{"--window=yes"}, "--window takes no value"},
         {{"--headless"}, "--headless needs a --script"},
+        {{"--music-volume", "101"}, "--music-volume wants a whole number from 0 to 100, not '101'"},
+        {{"--sound-volume=-1"}, "--sound-volume wants a whole number from 0 to 100, not '-1'"},
+        {{"--sound-volume", "7x"}, "--sound-volume wants a whole number from 0 to 100, not '7x'"},
+        {{"--nosound=1"}, "--nosound takes no value"},
         {{"--scale", "blurry"}, "--scale must be sharp, pixel or smooth, not 'blurry'"},
     };
     for (const Case& c : cases) {
@@ -86,7 +96,7 @@ TEST(Options, HelpListsEveryOptionAndKey) {
         EXPECT_EQ(p.err, "");
         for (const char* word : {"--window", "--fullscreen", "--scale MODE", "--data DIR", "--scores FILE", "--script FILE", "--headless", "--help",
                                  "--version", "left / right", "up / down", "Ctrl", "space", "Enter", "Esc",
-                                 "Backspace"})
+                                 "Backspace", "--nosound", "--music-volume N", "--sound-volume N", "F7 / F8", "F9", "F11", "F12"})
             EXPECT_NE(p.out.find(word), std::string::npos) << word << " is missing from\n" << p.out;
     }
 }

@@ -20,6 +20,7 @@ constexpr int32_t kMusicGainMillibel = -300;
 // The game's own effects and tunes are a few hundred kilobytes; anything far
 // larger is not one of them and is not worth the memory.
 constexpr size_t kMaxSoundFileBytes = 16 * 1024 * 1024;
+constexpr int kRampsPerSecond = 25;  // a change of volume glides over 40 ms
 
 }  // namespace
 
@@ -34,6 +35,9 @@ bool SdlAudio::Open() {
     Mix_AllocateChannels(1);
     Mix_Volume(kEffectChannel, kEffectVolume);
     Mix_HookMusic(&SdlAudio::MusicHook, this);
+    musicGain_.SetRampFrames(rate_ / kRampsPerSecond);
+    effectGain_.SetRampFrames(rate_ / kRampsPerSecond);
+    Mix_RegisterEffect(kEffectChannel, &SdlAudio::EffectGain, nullptr, this);
     open_ = true;
     return true;
 }
@@ -108,6 +112,20 @@ void SdlAudio::MusicHook(void* self, Uint8* stream, int length) {
         else if (channels == 4) done = openmpt_module_read_interleaved_quad(audio->playing_, audio->rate_, frames, out);
     }
     std::memset(stream + done * frameBytes, 0, (frames - done) * frameBytes);
+    audio->musicGain_.Apply(out, static_cast<int32_t>(frames), channels);
+}
+
+// Runs on the audio thread over each effect before it is mixed.
+void SdlAudio::EffectGain(int, void* stream, int length, void* self) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    const int32_t channels = audio->channels_;
+    const int32_t frames = length / static_cast<int32_t>(channels * sizeof(int16_t));
+    audio->effectGain_.Apply(static_cast<int16_t*>(stream), frames, channels);
+}
+
+void SdlAudio::SetVolumes(int32_t musicPercent, int32_t soundPercent, bool muted) {
+    musicGain_.SetTarget(muted ? 0.0f : GainForVolume(musicPercent));
+    effectGain_.SetTarget(muted ? 0.0f : GainForVolume(soundPercent));
 }
 
 }  // namespace quorbital

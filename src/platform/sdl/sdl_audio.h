@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gain_ramp.h"
+
 namespace quorbital {
 
 class SdlAudio {
@@ -24,9 +26,12 @@ public:
     void PlayEffect(const char* name);
     void PlayTune(const char* name);
     void StopTune();
+    // Volumes in percent; both glide to silence while muted.
+    void SetVolumes(int32_t musicPercent, int32_t soundPercent, bool muted);
 
 private:
     static void MusicHook(void* self, Uint8* stream, int length);
+    static void EffectGain(int channel, void* stream, int length, void* self);
 
     struct Effect {
         std::string name;
@@ -43,6 +48,8 @@ private:
     std::vector<Tune> tunes_;
     std::mutex lock_;  // guards playing_ against the audio thread
     openmpt_module* playing_ = nullptr;
+    GainRamp musicGain_;
+    GainRamp effectGain_;
 };
 
 }  // namespace quorbital

@@ -266,7 +266,7 @@ bool SdlPlatform::PumpEvents() {
     bool keepGoing = true;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) keepGoing = false;
-        if (HandleDesktopEvent(event)) continue;
+        if (HandleDesktopEvent(event) || HandleVolumeKey(event)) continue;
         if (event.type == SDL_KEYDOWN) {
             const int32_t key = GameKeyFromSdl(event.key.keysym);
             if (key >= 0 && queueCount_ < kQueueSize) queue_[(queueHead_ + queueCount_++) % kQueueSize] = key;
@@ -289,8 +289,10 @@ bool SdlPlatform::OsKeyDown(int32_t key) { return !(key == kKeyEnter && enterHid
 
 void SdlPlatform::OpenAudio(const std::string& dataDir, const char* const* effects, int effectCount,
                             const char* const* tunes, int tuneCount) {
+    if (options_.noSound) return;  // the game plays on in silence, as with no sound card
     audio_ = std::make_unique<SdlAudio>();
     if (!audio_->Open()) return;
+    ApplyVolumes();
     for (int i = 0; i < effectCount; ++i) audio_->LoadEffect(dataDir + "/" + effects[i], effects[i]);
     for (int i = 0; i < tuneCount; ++i) audio_->LoadTune(dataDir + "/" + tunes[i], tunes[i]);
 }

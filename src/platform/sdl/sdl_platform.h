@@ -21,6 +21,7 @@ struct SdlOptions {
     // the platform changes and saves when the player asks.
     SettingsStore* settings = nullptr;
     std::string iconFile;  // the window's icon, a PNG picture
+    bool noSound = false;  // open no audio device: play as with no sound card
 };
 
 class SdlPlatform : public Platform {
@@ -71,6 +72,9 @@ private:
     void KeepMinimumSize(int32_t width, int32_t height);
     static constexpr int32_t kMinWindowWidth = 400;  // half the picture: still readable
     static constexpr int32_t kMinWindowHeight = 300;
+    // F7, F8 and F9 (sdl_volume.cpp): true when the event was one of them.
+    bool HandleVolumeKey(const SDL_Event& event);
+    void ApplyVolumes();
 
     SdlOptions options_;
     bool startedWindowed_ = false;  // no display modes to list or change
