@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "sound/effects.h"
+#include "sound/instruments.h"
 #include "sound/module.h"
 #include "sound/score.h"
 #include "sound/scores/scores.h"
@@ -216,6 +217,38 @@ TEST(Effects, DataFolderHoldsWhatTheGeneratorMakesNow) {
         EXPECT_EQ(ReadFile(e.file), EncodeWav(ToPcm16(e.samples), kEffectRate)) << e.file;
 }
 
+// ------------------------------------------------------------ instruments
+
+class InstrumentSample : public testing::TestWithParam<const char*> {};
+
+// A looped sample runs on for as long as a note is held: its loop must not
+// click where it wraps, nor carry an offset that the mix would sum up.
+TEST_P(InstrumentSample, LoopsWithoutSeamOrOffset) {
+    const Instrument in = MakeInstrument(GetParam());
+    const std::vector<int16_t>& s = in.samples;
+    ASSERT_FALSE(s.empty());
+    double sum = 0;
+    for (int16_t v : s) sum += v;
+    EXPECT_LT(std::fabs(sum / static_cast<double>(s.size()) / 32768), 0.005) << "offset in the sample";
+    if (in.loopLength == 0) return;
+    const size_t start = static_cast<size_t>(in.loopStart), end = start + static_cast<size_t>(in.loopLength);
+    ASSERT_LE(end, s.size());
+    double loopSum = 0;
+    int largestStep = 0;
+    for (size_t i = start; i < end; ++i) {
+        loopSum += s[i];
+        if (i > start) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+    }
+    EXPECT_LT(std::fabs(loopSum / in.loopLength / 32768), 0.001) << "offset in the held tone";
+    EXPECT_LE(std::abs(s[start] - s[end - 1]), largestStep) << "a click where the loop wraps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, InstrumentSample,
+                         testing::Values("saw", "pulse", "square", "bass", "acid", "sub", "pad", "strings", "organ",
+                                         "chip", "pluck", "epiano", "bell", "brass", "kick", "snare", "clap", "rim",
+                                         "hat", "openhat", "crash", "tom"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 // ------------------------------------------------------------------ tunes
 
 // Loads a module through libopenmpt, collecting everything it logs.
@@ -374,6 +407,25 @@ TEST(Score, EveryTuneLoopsNoSoonerThan45Seconds) {
     }
 }
 
+// The three galaxy tunes drive in their own ways: each has its own tempo
+// and its own lead voice.
+TEST(Score, GalaxyTunesDifferInTempoAndLead) {
+    struct Character {
+        double rowSeconds;
+        std::string lead;
+    };
+    std::vector<Character> seen;
+    for (const char* score : {kFirstGalaxiesScore, kMiddleGalaxiesScore, kDeepGalaxiesScore}) {
+        const Module m = ParseScore(score, TestInstrument);
+        const Character c{m.speed * 2.5 / m.bpm, m.instruments.at(0).name};
+        for (const Character& other : seen) {
+            EXPECT_GT(std::fabs(c.rowSeconds - other.rowSeconds), 0.005) << m.name << " has another's tempo";
+            EXPECT_NE(c.lead, other.lead) << m.name << " has another's lead";
+        }
+        seen.push_back(c);
+    }
+}
+
 TEST(Score, RestsDoNotCutInstrumentsThatPlayThrough) {
     const Module m = Read("melody lead plain", "lead c4:2 r:62");
     EXPECT_TRUE(m.patterns.at(0).at(2, 0).empty());
@@ -405,14 +457,20 @@ TEST(Score, ArpeggioCyclesTheChordOnEveryRowAfterItsStart) {
 }
 
 TEST(Score, DrumLettersPickKitPiecesAndCapitalsAccent) {
-    const Module m = Read("drums beat vol 30", "beat k.S.|" + std::string(60, '.'));
+    const Module m = Read("drums beat vol 30", "beat k.S.pRl.|" + std::string(56, '.'));
     const Pattern& p = m.patterns.at(0);
-    ASSERT_EQ(m.instruments.size(), 2u);
-    EXPECT_EQ(m.instruments.at(p.at(0, 0).instrument - 1u).name, "kick");
+    ASSERT_EQ(m.instruments.size(), 5u);
+    const auto name = [&](int row) { return m.instruments.at(p.at(row, 0).instrument - 1u).name; };
+    EXPECT_EQ(name(0), "kick");
     EXPECT_EQ(p.at(0, 0).volume, 0x10 + 30);
     EXPECT_TRUE(p.at(1, 0).empty());
-    EXPECT_EQ(m.instruments.at(p.at(2, 0).instrument - 1u).name, "snare");
+    EXPECT_EQ(name(2), "snare");
     EXPECT_EQ(p.at(2, 0).volume, 0x10 + 40);
+    EXPECT_EQ(name(4), "clap");
+    EXPECT_EQ(name(5), "rim");
+    EXPECT_EQ(p.at(5, 0).volume, 0x10 + 40);
+    EXPECT_EQ(name(6), "tom");
+    EXPECT_EQ(p.at(6, 0).note, kNoteC4 - 3);
 }
 
 TEST(Score, EchoRepeatsItsSourceLater) {

@@ -162,6 +162,125 @@ Instrument Brass() {
     return in;
 }
 
+// A hard square lead with nothing softened: the bright chip voice of the
+// first galaxies. One oscillator, so it stays as plain as a console's.
+Instrument SquareLead() {
+    constexpr int kLoop = 4410;  // 44 cycles of 440 Hz
+    Signal s = Additive(kLoop, kLoop, {{44, PulsePartial(0.5)}, {44, PulsePartial(0.125), 0.5}},
+                        [](double hz, double) { return LowPass(hz, 6000); });
+    Instrument in = Looped("square lead", std::move(s), 0, kLoop, 440);
+    in.envelope = Adsr(0, 8, 50, 4);
+    in.fadeout = 1000;
+    in.vibratoSweep = 30, in.vibratoDepth = 4, in.vibratoRate = 14;
+    return in;
+}
+
+// Strings: five saws spread a few hertz apart, soft on top and slow to
+// swell, so a held chord shimmers and a fast repeated note trembles.
+Instrument Strings() {
+    constexpr int kLoop = 44100;  // 1 s: 214 to 226 cycles
+    Signal s = Additive(kLoop, kLoop,
+                        {{220, SawPartial}, {217, SawPartial, 0.2}, {223, SawPartial, 0.45},
+                         {214, SawPartial, 0.7}, {226, SawPartial, 0.9}},
+                        [](double hz, double) { return LowPass(hz, 2600); });
+    Instrument in = Looped("strings", std::move(s), 0, kLoop, 220);
+    in.envelope = {{{0, 0}, {6, 52}, {14, 64}, {22, 56}, {40, 0}}, 3};
+    in.fadeout = 400;
+    in.vibratoSweep = 60, in.vibratoDepth = 5, in.vibratoRate = 8;
+    return in;
+}
+
+// Drawbar organ: sines on the first, second, third, fourth and sixth
+// harmonics, with a fast wobble like a turning horn.
+Instrument Organ() {
+    constexpr int kLoop = 44100;  // 1 s: 220 cycles
+    static const double kDrawbar[] = {0, 1.0, 0.8, 0.6, 0.45, 0, 0.3, 0, 0.2};
+    Signal s = Additive(kLoop, kLoop, {{220, [](int n) { return n < 9 ? kDrawbar[n] : 0; }}},
+                        [](double, double) { return 1.0; });
+    Instrument in = Looped("organ", std::move(s), 0, kLoop, 220);
+    in.envelope = {{{0, 0}, {1, 64}, {2, 60}, {6, 0}}, 2};
+    in.fadeout = 1600;
+    in.vibratoSweep = 0, in.vibratoDepth = 3, in.vibratoRate = 40;
+    return in;
+}
+
+// A two-pole low-pass with a resonant peak at the corner.
+double Resonant(double hz, double cornerHz, double q) {
+    const double x = hz / cornerHz;
+    return 1 / std::sqrt((1 - x * x) * (1 - x * x) + x * x / (q * q));
+}
+
+// Acid bass: a saw through a resonant filter that snaps from a squelch down
+// to a dark hum, so fast sixteenths bubble and bite.
+Instrument AcidBass() {
+    constexpr int kLoop = 4410;  // 11 cycles of 110 Hz
+    constexpr int kAttack = 8820;
+    Signal s = Additive(kAttack + kLoop, kLoop, {{11, SawPartial}}, [](double hz, double t) {
+        const double corner = 350 + 2400 * std::exp(-t / 0.06) * (t < 0.2);
+        return 0.5 * Resonant(hz, corner, 4.5);
+    });
+    Instrument in = Looped("acid bass", std::move(s), kAttack, kLoop, 110);
+    in.envelope = Adsr(0, 6, 40, 3);
+    in.fadeout = 2000;
+    return in;
+}
+
+// Sub bass: a sine with a touch of its octave, felt more than heard.
+Instrument SubBass() {
+    constexpr int kLoop = 4410;  // 11 cycles of 110 Hz
+    Signal s = Additive(kLoop, kLoop, {{11, [](int n) { return n == 1 ? 1.0 : n == 2 ? 0.25 : n == 3 ? 0.08 : 0; }}},
+                        [](double, double) { return 1.0; });
+    Instrument in = Looped("sub bass", std::move(s), 0, kLoop, 110);
+    in.envelope = Adsr(1, 12, 52, 6);
+    in.fadeout = 900;
+    return in;
+}
+
+// Pluck: bright as it is struck, then the top dies away fast and the body
+// rings down on its own, like a plucked string.
+Instrument Pluck() {
+    constexpr int kLoop = 4410;  // 44 cycles of 440 Hz
+    constexpr int kAttack = 8820;
+    Signal s = Additive(kAttack + kLoop, kLoop, {{44, SawPartial}, {44, SquarePartial, 0.25}},
+                        [](double hz, double t) {
+                            const double corner = 700 + 5000 * std::exp(-t / 0.03) * (t < 0.2);
+                            return LowPass(hz, corner);
+                        });
+    Instrument in = Looped("pluck", std::move(s), kAttack, kLoop, 440);
+    in.envelope = {{{0, 64}, {3, 44}, {14, 20}, {40, 0}}, -1};
+    return in;
+}
+
+// Electric piano: a soft FM tine whose bark fades into a round tone. The
+// tone settles within the first 0.6 s and then loops, so that a chord tone
+// held over several bars keeps sounding; the envelope lets it die away.
+Instrument ElectricPiano() {
+    constexpr double kHz = 440;
+    constexpr int kAttack = 26460;  // 0.6 s: 264 cycles
+    constexpr int kLoop = 44100;    // 1 s: 440 cycles of carrier and modulator
+    const double settled = static_cast<double>(kAttack) / kRate;
+    Oscillator carrier(kRate), modulator(kRate), tine(kRate);
+    Signal s(static_cast<size_t>(kAttack + kLoop));
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = std::min(static_cast<double>(i) / kRate, settled);
+        const double index = 0.15 + 0.9 * Decay(t, 0.5);
+        const double bark = 0.3 * Decay(t, 0.05) * tine.Sine(kHz * 14);
+        const double mod = index * modulator.Sine(kHz) + (t < settled ? bark : 0);
+        s[i] = carrier.Sine(kHz * (1 + 0.25 * mod)) * std::min(1.0, static_cast<double>(i) / 100);
+    }
+    // Carrier and modulator at one pitch fold a sideband onto 0 Hz; take the
+    // held tone's offset out of the whole sample.
+    double offset = 0;
+    for (size_t i = kAttack; i < s.size(); ++i) offset += s[i];
+    offset /= kLoop;
+    for (float& v : s) v = static_cast<float>(v - offset);
+    Instrument in = Looped("electric piano", std::move(s), kAttack, kLoop, kHz);
+    in.envelope = {{{0, 64}, {6, 44}, {30, 26}, {90, 14}, {100, 0}}, 3};
+    in.fadeout = 600;
+    in.vibratoSweep = 0, in.vibratoDepth = 2, in.vibratoRate = 6;
+    return in;
+}
+
 // Bell: FM with a harmonic and a slightly inharmonic modulator; it rings
 // down on its own, the envelope only lets a key-off damp it.
 Instrument Bell() {
@@ -241,6 +360,27 @@ Instrument Tom() {
     });
 }
 
+// Hand clap: three quick bursts of band-passed noise and a short tail.
+Instrument Clap() {
+    Svf filter(kRate);
+    WhiteNoise noise(57);
+    return Drum("clap", 0.3, [&](double t) {
+        filter.Run(noise.Next(), 1300, 1.6);
+        const double burst = std::fmod(t, 0.011);
+        const float shape = t < 0.033 ? Decay(burst, 0.02) : 0.7f * Decay(t - 0.033, 0.22);
+        return 2.2f * filter.band() * shape;
+    });
+}
+
+// Rim shot: a hard wooden click, dry and short.
+Instrument Rim() {
+    Oscillator body(kRate), overtone(kRate);
+    WhiteNoise noise(58);
+    return Drum("rim", 0.09, [&](double t) {
+        return (0.7f * body.Sine(1650) + 0.4f * overtone.Sine(820) + 0.3f * noise.Next()) * AttackDecay(t, 0.0003, 0.07);
+    });
+}
+
 }  // namespace
 
 Instrument MakeInstrument(const std::string& name) {
@@ -251,6 +391,9 @@ Instrument MakeInstrument(const std::string& name) {
         {"hat", [] { return Hat("hat", 0.07, 53); }},
         {"openhat", [] { return Hat("open hat", 0.35, 54); }},
         {"crash", Crash},    {"tom", Tom},
+        {"square", SquareLead}, {"strings", Strings}, {"organ", Organ},
+        {"acid", AcidBass},  {"sub", SubBass},    {"pluck", Pluck},
+        {"epiano", ElectricPiano}, {"clap", Clap}, {"rim", Rim},
     };
     const auto it = kMakers.find(name);
     if (it == kMakers.end()) throw std::runtime_error("unknown instrument " + name);

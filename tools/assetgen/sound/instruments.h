@@ -1,5 +1,5 @@
 // The instruments of the tunes, synthesised into module samples: leads,
-// bass, pad, chip arpeggio, bell, brass and a drum kit.
+// basses, pads, keys, chip arpeggio, bell, brass and a drum kit.
 #pragma once
 
 #include <string>
@@ -9,7 +9,8 @@
 namespace assetgen {
 
 // Makes the named instrument; throws for an unknown name. Names: saw, pulse,
-// bass, pad, chip, bell, brass, kick, snare, hat, openhat, crash, tom.
+// square, bass, acid, sub, pad, strings, organ, chip, pluck, epiano, bell,
+// brass, kick, snare, clap, rim, hat, openhat, crash, tom.
 Instrument MakeInstrument(const std::string& name);
 
 // Whether the instrument holds its note until a key-off (it has a volume

@@ -45,7 +45,8 @@ const std::map<char, DrumSound>& DrumKit() {
     static const std::map<char, DrumSound> kKit = {
         {'k', {"kick", kNoteC4}},    {'s', {"snare", kNoteC4}}, {'h', {"hat", kNoteC4}},
         {'o', {"openhat", kNoteC4}}, {'c', {"crash", kNoteC4}}, {'t', {"tom", kNoteC4 + 7}},
-        {'m', {"tom", kNoteC4 + 2}}, {'l', {"tom", kNoteC4 - 3}},
+        {'m', {"tom", kNoteC4 + 2}}, {'l', {"tom", kNoteC4 - 3}}, {'p', {"clap", kNoteC4}},
+        {'r', {"rim", kNoteC4}},
     };
     return kKit;
 }

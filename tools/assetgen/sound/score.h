@@ -27,6 +27,7 @@
 //   beat  k...s...k.k.s... | ...        drums, one letter a row:
 //                                        k kick, s snare, h hat, o open hat,
 //                                        c crash, t m l high/mid/low tom,
+//                                        p clap, r rim shot,
 //                                        capitals accented, '.' nothing
 //   end
 //   order NAME loop NAME ...          after the end the song starts over

@@ -1,7 +1,9 @@
-// G56, galaxies 1 to 3: E minor, 120 BPM. The journey sets out: a steady
-// rock beat, pulsing eighth-note bass and a hollow pulse lead. The engines
-// start once; then the loop cruises, drops to bass and arpeggio halfway and
-// turns back to the theme with a snare roll.
+// G56, galaxies 1 to 3: D mixolydian, 126 BPM, four on the floor. The
+// journey sets out bright and bouncing: a bare square lead with a dotted
+// echo on the other side, an octave-jumping bass, claps on the backbeat and
+// open hats on every off-beat; the flat seventh (C) keeps it cheeky rather
+// than grand. The engines start once; then the loop cruises, coasts on the
+// arpeggio halfway and turns back with a clap build.
 #include "sound/scores/scores.h"
 
 namespace assetgen {
@@ -9,71 +11,77 @@ namespace assetgen {
 const char* const kFirstGalaxiesScore = R"score(
 name   Setting Out
 speed  6
-bpm    120
-
-melody   lead  pulse                         vol 64 pan 100
-echo     ghost lead delay 3                  vol 26 pan 200
+bpm    126
+melody   lead  square                        vol 46 pan 64
+echo     ghost lead delay 3                  vol 18 pan 204
 melody   bass  bass                          vol 60
-chords   pad   pad voices 3 low g3 spread 130    vol 32
-arpeggio arp   chip low e5                   vol 20 pan 212
-drums    beat                                vol 60
-drums    hats                                vol 34 pan 56
+chords   pad   pad voices 3 low g3 spread 140    vol 26
+arpeggio arp   chip low d5                   vol 18 pan 196
+drums    beat                                vol 62
+drums    claps                               vol 44 pan 150
+drums    hats                                vol 30 pan 92
 
-pattern launch level 55              # engines start: beat, bass and arpeggio
+pattern launch level 54              # engines start: kick, bouncing bass and arpeggio
 lead  r:64
-bass  e2:2 e2 e3 e2 e2 e2 e3 e2 | c2:2 c2 c3 c2 c2 c2 c3 c2 | a1:2 a1 a2 a1 a1 a1 a2 a1 | b1:2 b1 b2 b1 b1 b1 b2 b1
-pad   Em:16 C:16 Am:16 B:16
-arp   Em:16 C:16 Am:16 B:16
-beat  C...............| k...............| k.......k.......| k...k...k.k.s.ss
-hats  ................| ........h.h.h.h.| h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.h.
+bass  d2:2 d3 d2 d3 d2 d3 d2 d3 | c2:2 c3 c2 c3 c2 c3 c2 c3 | g1:2 g2 g1 g2 g1 g2 g1 g2 | d2:2 d3 d2 d3 c2 c3 a1 a2
+pad   D:16 C:16 G:16 D:16
+arp   D:16 C:16 G:16 D:16
+beat  C...k...k...k...| k...k...k...k...| k...k...k...k...| k...k...k...k.k.
+claps ................| ................| ....p.......p...| ....p.......p.pp
+hats  ................| ..o...o...o...o.| ..o...o...o...o.| h.o.h.o.h.o.h.o.
 end
 
-pattern cruise level 88              # the main theme, syncopated over a bright cycle
-lead  e5:3 g5:3 b5:2 a5:4 g5:4 | e5:3 g5:3 c6:2 b5:4 g5:4 | d5:3 g5:3 b5:2 d6:4 b5:2 a5:2 | a5:8 f#5:4 d5:4
-bass  e2:2 e2 e3 e2 e2 e2 e3 e2 | c2:2 c2 c3 c2 c2 c2 c3 c2 | g1:2 g1 g2 g1 g1 g1 g2 g1 | d2:2 d2 d3 d2 d2 d2 d3 d2
-pad   Em:16 C:16 G:16 D:16
-arp   Em:16 C:16 G:16 D:16
-beat  C...s...k.k.s...| k...s...k.k.s...| k...s...k.k.s...| k...s...k.k.s.s.
-hats  h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.o.
+pattern cruise level 86              # the theme: a leap up the D chord, a cheeky C, home
+lead  d5:2 f#5 a5 d6:4 c6:2 a5:4 | g5:2 e5 c5 e5:4 g5:2 a5:4 | b5:2 a5 g5 d5:4 g5:2 b5:4 | c6:4 a5 f#5 d5
+bass  d2:2 d3 d2 d3 d2 d3 d2 d3 | c2:2 c3 c2 c3 c2 c3 c2 c3 | g1:2 g2 g1 g2 g1 g2 g1 g2 | d2:2 d3 d2 d3 d2 d3 d2 d3
+pad   D:16 C:16 G:16 D:16
+arp   D:16 C:16 G:16 D:16
+beat  C...k...k...k...| k...k...k...k...| k...k...k...k...| k...k...k...k...
+claps ....p.......p...| ....p.......p...| ....p.......p...| ....p.......p...
+hats  h.o.h.o.h.o.h.o.| h.o.h.o.h.o.h.o.| h.o.h.o.h.o.h.o.| h.o.h.o.h.o.h.o.
 end
 
-pattern climb level 94               # the theme again, reaching up at its end
-lead  e5:3 g5:3 b5:2 a5:4 g5:4 | e5:3 g5:3 c6:2 b5:4 g5:4 | d5:3 g5:3 b5:2 d6:4 b5:2 a5:2 | a5:4 b5 c6 d6
-bass  e2:2 e2 e3 e2 e2 e2 e3 e2 | c2:2 c2 c3 c2 c2 c2 c3 c2 | g1:2 g1 g2 g1 g1 g1 g2 g1 | d2:2 d2 d3 d2 e2 e3 f#2 f#3
-pad   Em:16 C:16 G:16 D:16
-arp   Em:16 C:16 G:16 D:16
-beat  C...s...k.k.s...| k...s...k.k.s...| k...s...k.k.s...| k...s...k.s.s.ss
-hats  h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.h.| h.h.h.h.h.h.....
+pattern soar level 94                # the second theme climbs G, A, B minor and bends back on C
+lead  b5:4 d6 b5:2 a5 g5:4 | a5:4 c#6 e6 c#6 | d6:6 c#6:2 b5:4 f#5:4 | e5:2 g5 c6 e6 d6:4 c6:4
+bass  g1:2 g2 g1 g2 g1 g2 g1 g2 | a1:2 a2 a1 a2 a1 a2 a1 a2 | b1:2 b2 b1 b2 b1 b2 b1 b2 | c2:2 c3 c2 c3 c2 c3 a1 a2
+pad   G:16 A:16 Bm:16 C:16
+arp   G:16 A:16 Bm:16 C:16
+beat  C...k...k...k...| k...k...k...k...| k...k...k...k...| k...k...k...k.k.
+claps ....p.......p...| ....p.......p...| ....p.......p...| ....p.......p.pp
+hats  h.o.h.o.h.o.h.o.| h.o.h.o.h.o.h.o.| h.o.h.o.h.o.h.o.| h.o.h.o.h.o.hhhh
 end
 
-pattern drift level 90               # the second theme looks back, down to the dominant
-lead  c6:4 b5:2 a5:2 e5:8 | g5:4 f#5:2 e5:2 b4:8 | c5:2 e5 g5 c6 b5:4 g5:4 | f#5:8 d#5:4 b4:4
-bass  a1:2 a1 a2 a1 a1 a1 a2 a1 | e2:2 e2 e3 e2 e2 e2 e3 e2 | c2:2 c2 c3 c2 c2 c2 c3 c2 | b1:2 b1 b2 b1 b1 b1 b2 b1
-pad   Am:16 Em:16 C:16 B:16
-arp   Am:16 Em:16 C:16 B:16
-beat  C...s...k.k.s...| k...s...k.k.s...| k...s...k.k.s...| k...s...k.k.s.s.
-hats  h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.o.
+pattern blaze                        # the theme with the snare joining the claps and a twist at its end
+lead  d5:2 f#5 a5 d6:4 c6:2 a5:4 | g5:2 e5 c5 e5:4 g5:2 a5:4 | b5:2 a5 g5 d5:4 g5:2 b5:4 | c6:2 d6 c6 a5 f#5:4 d5:4
+bass  d2:2 d3 d2 d3 d2 d3 d2 d3 | c2:2 c3 c2 c3 c2 c3 c2 c3 | g1:2 g2 g1 g2 g1 g2 g1 g2 | d2:2 d3 d2 d3 d2 d3 d2 d3
+pad   D:16 C:16 G:16 D:16
+arp   D:16 C:16 G:16 D:16
+beat  C...s...k...s...| k...s...k...s...| C...s...k...s...| k...s...k...s.s.
+claps ....p.......p...| ....p.......p...| ....p.......p...| ....p.......p...
+hats  h.o.h.o.h.o.h.o.| h.o.h.o.h.o.h.o.| h.o.h.o.h.o.h.o.| h.o.h.o.h.o.h.o.
 end
 
-pattern coast level 60               # the lead rests; the arpeggio and bass carry on
-lead  r:64
-bass  e2:2 e3 e2 e3 e2 e3 e2 e3 | c2:2 c3 c2 c3 c2 c3 c2 c3 | a1:2 a2 a1 a2 a1 a2 a1 a2 | b1:2 b2 b1 b2 b1 b2 b1 b2
-pad   Em:16 C:16 Am:16 B:16
-arp   Em:16 C:16 Am:16 B:16
-beat  C...............| ................| ................| ........s.s.ssss
-hats  h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.h.
+pattern coast level 52               # the kick rests; arpeggio, bass and claps coast along
+lead  r:52 a5:4 c6 d6
+bass  d2:2 d3 d2 d3 d2 d3 d2 d3 | c2:2 c3 c2 c3 c2 c3 c2 c3 | g1:2 g2 g1 g2 g1 g2 g1 g2 | a1:2 a2 a1 a2 a1 a2 a1 a2
+pad   D:16 C:16 G:16 A:16
+arp   D:16 C:16 G:16 A:16
+beat  ................| ................| ................| k...k...k.k.kkkk
+claps ....p.......p...| ....p.......p...| ....p.......p...| ....p...p.p.pppp
+hats  ..h...h...h...h.| ..h...h...h...h.| ..h...h...h...h.| h.h.h.h.hhhhhhhh
 end
 
-pattern turn level 100                # a held close that turns back to the start
-lead  e5:16 | g5:8 e5:8 | a5:4 c6 e6 c6 | b5:8 d#5:4 f#5:4
-bass  e2:2 e2 e3 e2 e2 e2 e3 e2 | c2:2 c2 c3 c2 c2 c2 c3 c2 | a1:2 a1 a2 a1 a1 a1 a2 a1 | b1:2 b1 b2 b1 b1 b2 b1 b2
-pad   Em:16 C:16 Am:16 B:16
-arp   Em:16 C:16 Am:16 B:16
-beat  C...s...k.k.s...| k...s...k.k.s...| k...s...k.k.s...| k.k.s.k.s.s.S.S.
-hats  h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.h.| h.h.h.h.h.h.h.o.
+pattern turn                         # the second theme held high, turning back to D
+lead  b5:4 d6 b5:2 a5 g5:4 | a5:4 c#6 e6 c#6 | d6:6 c#6:2 b5:4 f#5:4 | a5:4 c6 c#6 e6
+bass  g1:2 g2 g1 g2 g1 g2 g1 g2 | a1:2 a2 a1 a2 a1 a2 a1 a2 | b1:2 b2 b1 b2 b1 b2 b1 b2 | a1:2 a2 a1 a2 a1 a2 c#2 e2
+pad   G:16 A:16 Bm:16 A:16
+arp   G:16 A:16 Bm:16 A:16
+beat  C...s...k...s...| k...s...k...s...| k...s...k...s...| k.k.s.k.s.s.S.S.
+claps ....p.......p...| ....p.......p...| ....p.......p...| ....p.......p...
+hats  h.o.h.o.h.o.h.o.| h.o.h.o.h.o.h.o.| h.o.h.o.h.o.h.o.| h.h.h.h.h.h.o...
 end
 
-order launch loop cruise climb drift coast cruise drift turn
+order launch loop cruise soar cruise blaze coast soar turn
 )score";
 
 }  // namespace assetgen
