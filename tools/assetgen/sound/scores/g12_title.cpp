@@ -1,8 +1,9 @@
 // G12, the title theme: A minor, 108 BPM, half-time drums. One hook that
 // sticks: a dotted climb up the A minor chord and a fall, played by the saw
-// lead with bells an octave above it, over wide strings and a sub bass. The
-// bells ring the hook alone once to open; the loop answers it, lifts into C
-// major, drops to the bells again and returns with everything at once.
+// lead on the left, its echo on the right and bells an octave above, over
+// wide strings and a sub bass. The bells ring the hook alone once to open;
+// the loop answers it, lifts into C major, drops to the bells again and
+// returns with everything at once.
 #include "sound/scores/scores.h"
 
 namespace assetgen {
@@ -11,8 +12,9 @@ const char* const kTitleScore = R"score(
 name   Quorbital
 speed  6
 bpm    108
-melody   lead  saw                              vol 56 pan 80
-melody   bells bell                             vol 30 pan 184
+melody   lead  saw                              vol 56 pan 72
+echo     ghost lead delay 3                     vol 18 pan 224
+melody   bells bell                             vol 30 pan 176
 melody   bass  sub                              vol 62
 chords   pad   strings voices 3 low g3 spread 150   vol 30
 arpeggio arp   chip low a4                      vol 17 pan 36
@@ -63,8 +65,8 @@ pattern hush level 46       # a breath: the drums drop out and the bells carry t
 lead  r:64
 bells a5:3 e6:3 a6:2 g6:4 e6:4 | d6:3 e6:3 c6:2 b5:8 | a5:3 e6:3 a6:2 c7:4 b6:4 | g6:3 e6:3 d6:2 e6:8
 bass  a1:16 | f1:16 | c2:16 | e1:16
-pad   Am:16 Fmaj7:16 C:16 E:16
-arp   Am:16 Fmaj7:16 C:16 E:16
+pad   Am:16 F:16 C:16 E:16
+arp   Am:16 F:16 C:16 E:16
 beat  ................ | ................ | ................ | ........s.s.ssss
 hats  ....h.......h... | ....h.......h... | ..h...h...h...h. | h.h.h.h.hhhhhhhh
 end

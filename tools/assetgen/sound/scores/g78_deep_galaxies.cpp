@@ -12,9 +12,9 @@ const char* const kDeepGalaxiesScore = R"score(
 name   Deep Field
 speed  6
 bpm    150
-melody   lead  saw                           vol 52 pan 56
-melody   low   pulse                         vol 30 pan 200
-melody   bass  acid                          vol 58 pan 118
+melody   lead  saw                           vol 58 pan 56
+melody   low   pulse                         vol 34 pan 200
+melody   bass  acid                          vol 64 pan 118
 chords   pad   pad voices 3 low f3 spread 170    vol 24
 drums    beat                                vol 62
 drums    ghost                               vol 34 pan 176

@@ -13,9 +13,9 @@ const char* const kAlienScore = R"score(
 name   The Eye
 speed  6
 bpm    135
-melody   lead  saw                           vol 52 pan 72
+melody   lead  saw                           vol 52 pan 64
 melody   low   pulse                         vol 28 pan 196
-melody   high  strings                       vol 34 pan 150
+melody   high  strings                       vol 34 pan 180
 melody   ost   pluck                         vol 44 pan 36
 melody   bells bell                          vol 30 pan 220
 melody   bass  sub                           vol 62

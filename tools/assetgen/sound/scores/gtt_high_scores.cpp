@@ -16,7 +16,7 @@ bpm    63
 melody   keys  epiano                        vol 58 pan 60
 melody   pluck pluck                         vol 28 pan 220
 melody   bass  bass                          vol 56
-chords   piano epiano voices 3 low e4 spread 150  vol 32 pan 164
+chords   piano epiano voices 3 low f4 spread 150  vol 32 pan 164
 chords   pad   strings voices 3 low f3 spread 220 vol 18
 drums    beat                                vol 44
 drums    rims                                vol 34 pan 104
