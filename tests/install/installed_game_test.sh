@@ -18,6 +18,7 @@ fail() {
 
 root="$scratch/root"
 DESTDIR="$root" cmake --install "$build" --prefix /usr >"$scratch/install.log"
+touch "$scratch/installed"
 program="$root/usr/games/quorbital"
 data="$root/usr/share/quorbital/DATA"
 [ -x "$program" ] || fail "no program at usr/games/quorbital"
@@ -65,6 +66,12 @@ for place in "$scratch/moved/bin/DATA" "$scratch/moved/share/quorbital/DATA" "$s
   [ "$(grep -cxF "  $place" "$scratch/err")" -eq 1 ] || fail "missing data: the message does not name $place once: $said"
 done
 [[ "$said" != *"relative/share"* ]] || fail "a relative XDG_DATA_DIRS entry was used: $said"
+
+# The player's files (scores, replays) went to the home, none into the
+# installed tree.
+written="$(find "$root" -newer "$scratch/installed")"
+[ -z "$written" ] || fail "running the game wrote into the installed tree: $written"
+[ -f "$XDG_DATA_HOME/quorbital/dtt.dat" ] || fail "no top-20 file in the player's data folder"
 
 # Runs a validator on an installed file, or says why it cannot.
 validate() {
