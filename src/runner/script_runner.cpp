@@ -38,7 +38,10 @@ public:
         }
         events_.clear();
         platform_.PumpEvents();  // a replay in a window keeps answering the system
-        if (!watcher_.KeepGoing(form_)) form_.Unload();
+        if (!watcher_.KeepGoing(form_)) {
+            left_ = true;  // the viewer left: the checks still ahead are not a failure
+            form_.Unload();
+        }
         watcher_.TickStarts(form_);
         return !form_.programEnded;
     }
@@ -46,6 +49,7 @@ public:
     // After the run: the checks the script still holds for the tick it ended
     // on; a check for a later tick means the game ended too early.
     void CheckTheEnd() {
+        if (left_) return;
         for (; !failed_ && next_ < script_.commands.size(); ++next_) {
             const ScriptCommand& c = script_.commands[next_];
             if (c.op == ScriptOp::Tick) ticksLeft_ += c.numbers[0];
@@ -67,6 +71,7 @@ private:
     FILE* out_;
     ScriptRunWatcher& watcher_;
     bool failed_ = false;
+    bool left_ = false;
     int64_t lastMatched_ = 0;  // the tick of the last check that passed
     size_t next_ = 0;
     int64_t ticksLeft_ = 0;

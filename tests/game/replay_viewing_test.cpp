@@ -46,7 +46,7 @@ TEST(ShippedReplay, IsALongGalaxyTenGameWithTheAlienTheFinalPhaseAndAVictory) {
     withDump.insert(withDump.rfind("down esc\n"), "dump\n");  // before Esc on the menu ends it
     const ScriptRun run = RunScriptedGame(dir, withDump, dir.File("dtt.dat"));
     ASSERT_EQ(run.status, 0) << ReadFile(dir.File("stderr.txt"));
-    for (const char* field : {"\"galaxy\":10,", "\"alienPhase\":-1", "\"powerPicture\":true", "\"entryName\":\"BENCH\""})
+    for (const char* field : {"\"galaxy\":10,", "\"gameOver\":0,", "\"alienPhase\":-1", "\"powerPicture\":true", "\"entryName\":\"BENCH\""})
         EXPECT_NE(run.out.find(field), std::string::npos) << field;
 }
 
