@@ -25,6 +25,7 @@ set(QUORBITAL_APP_ID io.github.quorbital.Quorbital)
 target_compile_definitions(quorbital PRIVATE
   QUORBITAL_DATA_FROM_PROGRAM="${data_from_program}"
   QUORBITAL_APP_ID="${QUORBITAL_APP_ID}")
+target_compile_definitions(quorbital_sdl PRIVATE QUORBITAL_APP_ID="${QUORBITAL_APP_ID}")
 
 install(TARGETS quorbital RUNTIME DESTINATION ${QUORBITAL_INSTALL_GAMESDIR})
 # The player's own files never go into the installed folder, even when a

@@ -86,7 +86,15 @@ constexpr const char* kKeysHelp =
     "  Alt+Enter, F11      full screen or window\n"
     "  F12                 save a screenshot in ~/Pictures/quorbital/\n"
     "  F7 / F8             lower / raise the volume of music and effects by 10 %\n"
-    "  F9                  sound off and on\n";
+    "  F9                  sound off and on\n"
+    "\n"
+    "Gamepad (any number of pads, plugged in at any time; they act as one):\n"
+    "  left stick, d-pad   turn and thrust, as the arrow keys; on the menu, move the box\n"
+    "  A, right trigger    fire (Ctrl); on the menus A selects\n"
+    "  Start               pause and resume (space); confirm your name (Enter)\n"
+    "  Back, B             Esc\n"
+    "  name entry          up / down choose the character under the cursor (A-Z, 0-9,\n"
+    "                      space); right or A takes it and moves on; B or left deletes\n";
 
 const OptionSpec* FindOption(std::string_view name) {
     for (const OptionSpec& spec : kOptions)

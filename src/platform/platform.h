@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gamepad_input.h"
 #include "render/surface.h"
 
 namespace quorbital {
@@ -97,6 +98,10 @@ public:
     virtual bool PumpEvents() = 0;
     // The next key-down event since the last call, oldest first.
     virtual bool NextKeyDown(int32_t& key) = 0;
+    // What the player is doing, for input whose buttons mean different keys
+    // in play, on the menus and in the name entry (gamepads). The live loop
+    // tells it before every round of events.
+    virtual void SetInputContext(const InputContext&) {}
     bool IsKeyDown(int32_t key);
     // While scripted, polling sees the script's keys instead of the keyboard.
     void SetScriptedKeys(bool on) { scripted_ = on; }

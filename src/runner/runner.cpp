@@ -14,6 +14,18 @@ int64_t SecondsToCounts(Platform& platform, double seconds) {
 
 }  // namespace
 
+InputContext CurrentInputContext(const MainForm& form) {
+    InputContext context;
+    if (form.timer1Interval != 0) {
+        context.mode = InputMode::Play;
+    } else if (form.timer3Interval != 0 && form.entryState == 1) {
+        context.mode = InputMode::NameEntry;
+        context.nameLength = form.entryName.Length();
+        context.nameMax = kEntryNameMax;
+    }
+    return context;
+}
+
 bool RunTimerTick(MainForm& form) {
     // A tick never starts while another one runs (the pause loop lets events
     // through, but not ticks).
@@ -56,6 +68,7 @@ int RunLive(MainForm& form, Platform& platform) {
 
 int PlayUntilEnd(MainForm& form, Platform& platform) {
     while (!form.programEnded) {
+        platform.SetInputContext(CurrentInputContext(form));
         if (!form.DoEvents()) {
             // The window was closed or the system asked us to stop.
             form.Unload();

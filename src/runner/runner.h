@@ -8,6 +8,9 @@
 namespace quorbital {
 
 // Runs one tick of whichever timer is running; false when none is.
+// What the player is doing, for the platform's gamepads.
+InputContext CurrentInputContext(const MainForm& form);
+
 bool RunTimerTick(MainForm& form);
 
 // Start-up: the main window with its pictures and the top 20, the splash

@@ -96,7 +96,7 @@ TEST(Options, HelpListsEveryOptionAndKey) {
         EXPECT_EQ(p.err, "");
         for (const char* word : {"--window", "--fullscreen", "--scale MODE", "--data DIR", "--scores FILE", "--script FILE", "--headless", "--help",
                                  "--version", "left / right", "up / down", "Ctrl", "space", "Enter", "Esc",
-                                 "Backspace", "--nosound", "--music-volume N", "--sound-volume N", "F7 / F8", "F9", "F11", "F12"})
+                                 "Backspace", "--nosound", "--music-volume N", "--sound-volume N", "F7 / F8", "F9", "F11", "F12", "Gamepad", "left stick", "right trigger", "Start", "Back"})
             EXPECT_NE(p.out.find(word), std::string::npos) << word << " is missing from\n" << p.out;
     }
 }

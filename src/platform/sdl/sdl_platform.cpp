@@ -62,6 +62,7 @@ SdlPlatform::~SdlPlatform() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (TTF_WasInit()) TTF_Quit();
+    gamepads_.Stop();
     if (videoStarted_) SDL_Quit();
     if (lockFd_ >= 0) close(lockFd_);
 }
@@ -73,6 +74,7 @@ bool SdlPlatform::Start() {
         return false;
     }
     videoStarted_ = true;
+    gamepads_.Start(options_.settings ? options_.settings->Effective().deadzone : Settings{}.deadzone);
     return true;
 }
 
@@ -266,14 +268,19 @@ bool SdlPlatform::PumpEvents() {
     bool keepGoing = true;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) keepGoing = false;
-        if (HandleDesktopEvent(event) || HandleVolumeKey(event)) continue;
+        if (HandleDesktopEvent(event) || HandleVolumeKey(event) || gamepads_.HandleEvent(event)) continue;
         if (event.type == SDL_KEYDOWN) {
             const int32_t key = GameKeyFromSdl(event.key.keysym);
             if (key >= 0 && queueCount_ < kQueueSize) queue_[(queueHead_ + queueCount_++) % kQueueSize] = key;
         }
     }
+    int32_t presses[GamepadInput::kMaxPresses];
+    const int count = gamepads_.Poll(presses);
+    for (int i = 0; i < count && queueCount_ < kQueueSize; ++i) queue_[(queueHead_ + queueCount_++) % kQueueSize] = presses[i];
     return keepGoing;
 }
+
+void SdlPlatform::SetInputContext(const InputContext& context) { gamepads_.Input().SetContext(context); }
 
 bool SdlPlatform::NextKeyDown(int32_t& key) {
     if (queueCount_ == 0) return false;
@@ -283,7 +290,9 @@ bool SdlPlatform::NextKeyDown(int32_t& key) {
     return true;
 }
 
-bool SdlPlatform::OsKeyDown(int32_t key) { return !(key == kKeyEnter && enterHidden_) && SdlKeyHeld(key); }
+bool SdlPlatform::OsKeyDown(int32_t key) {
+    return gamepads_.Input().Holds(key) || (!(key == kKeyEnter && enterHidden_) && SdlKeyHeld(key));
+}
 
 // --- Sound.
 

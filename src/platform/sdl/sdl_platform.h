@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_presenter.h"
 
 namespace quorbital {
@@ -48,6 +49,7 @@ public:
     void CloseGameWindow() override;
     bool PumpEvents() override;
     bool NextKeyDown(int32_t& key) override;
+    void SetInputContext(const InputContext& context) override;
     void OpenAudio(const std::string& dataDir, const char* const* effects, int effectCount,
                    const char* const* tunes, int tuneCount) override;
     void CloseAudio() override;
@@ -89,6 +91,7 @@ private:
     bool modeChanged_ = false;
     int lockFd_ = -1;
     std::unique_ptr<SdlAudio> audio_;
+    SdlGamepads gamepads_;
     static constexpr int kQueueSize = 256;
     int32_t queue_[kQueueSize] = {};
     int queueHead_ = 0, queueCount_ = 0;
