@@ -89,6 +89,10 @@ bool MainForm::DoEvents() {
     if (!platform.PumpEvents()) return false;
     int32_t key = 0;
     while (!programEnded && platform.NextKeyDown(key)) picDES_KeyDown(key);
+    // A game left in the background pauses as if space had been pressed, where
+    // space would pause it; a paused game stays paused.
+    if (platform.TakeFocusLost() && !programEnded && menuActive == kFalse && paused == kFalse)
+        picDES_KeyDown(kKeySpace);
     return !programEnded;
 }
 

@@ -27,6 +27,7 @@ public:
     bool quitRequested = false;          // PumpEvents then reports the end
     void PressKey(int32_t key);          // a key-down event, and the key held
     void ReleaseKey(int32_t key);
+    void LoseFocus() { NoteFocusLost(); }  // the window went to the background
 
     int64_t ClockFrequency() override { return frequency; }
     int64_t ClockNow() override { return now_; }

@@ -108,6 +108,13 @@ public:
     void SetScriptedKey(int32_t key, bool down);
     // The keyboard itself, even while polling sees scripted keys.
     bool PhysicalKeyDown(int32_t key) { return key >= 0 && key <= 255 && OsKeyDown(key); }
+    // True once after the game's window went to the background (lost the
+    // keyboard or was minimised).
+    bool TakeFocusLost() {
+        const bool lost = focusLost_;
+        focusLost_ = false;
+        return lost;
+    }
 
     // --- Sound and music.
     // Opens the audio device and loads every effect and tune once.
@@ -126,6 +133,7 @@ public:
     virtual bool AcquireInstanceLock() = 0;
 
 protected:
+    void NoteFocusLost() { focusLost_ = true; }
     virtual uint32_t ClockSeed() = 0;
     virtual bool OsKeyDown(int32_t key) = 0;
     virtual void PlayEffect(const char* file) = 0;
@@ -136,6 +144,7 @@ private:
     int64_t seedsDrawn_ = 0;
     bool scripted_ = false;
     bool scriptedDown_[256] = {};
+    bool focusLost_ = false;
     bool keepFrames_ = false;
     Surface lastFrame_;
     bool logSounds_ = false;

@@ -17,6 +17,7 @@ constexpr int kEffectChannel = 0;
 // headroom, which leaves their loudest moments just under full scale.
 constexpr int kEffectVolume = MIX_MAX_VOLUME * 71 / 100;  // -3 dB
 constexpr int32_t kMusicGainMillibel = -300;
+constexpr float kBackgroundMusicGain = 0.3f;  // about -10 dB: still there, out of the way
 // The game's own effects and tunes are a few hundred kilobytes; anything far
 // larger is not one of them and is not worth the memory.
 constexpr size_t kMaxSoundFileBytes = 16 * 1024 * 1024;
@@ -124,8 +125,14 @@ void SdlAudio::EffectGain(int, void* stream, int length, void* self) {
 }
 
 void SdlAudio::SetVolumes(int32_t musicPercent, int32_t soundPercent, bool muted) {
-    musicGain_.SetTarget(muted ? 0.0f : GainForVolume(musicPercent));
+    musicLevel_ = muted ? 0.0f : GainForVolume(musicPercent);
+    musicGain_.SetTarget(background_ ? musicLevel_ * kBackgroundMusicGain : musicLevel_);
     effectGain_.SetTarget(muted ? 0.0f : GainForVolume(soundPercent));
+}
+
+void SdlAudio::SetBackground(bool background) {
+    background_ = background;
+    musicGain_.SetTarget(background_ ? musicLevel_ * kBackgroundMusicGain : musicLevel_);
 }
 
 }  // namespace quorbital

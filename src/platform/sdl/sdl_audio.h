@@ -28,6 +28,8 @@ public:
     void StopTune();
     // Volumes in percent; both glide to silence while muted.
     void SetVolumes(int32_t musicPercent, int32_t soundPercent, bool muted);
+    // Music plays softer while the game's window is in the background.
+    void SetBackground(bool background);
 
 private:
     static void MusicHook(void* self, Uint8* stream, int length);
@@ -50,6 +52,8 @@ private:
     openmpt_module* playing_ = nullptr;
     GainRamp musicGain_;
     GainRamp effectGain_;
+    float musicLevel_ = 1.0f;  // the music's gain from its volume and mute
+    bool background_ = false;
 };
 
 }  // namespace quorbital

@@ -1,11 +1,13 @@
 // What a desktop expects of a game window beyond the game's own keys: full
 // screen and back with Alt+Enter or F11, screenshots with F12, typed letters
-// from any keyboard layout, and a picture that follows the window when it
-// changes.
+// from any keyboard layout, a picture that follows the window when it
+// changes, and a game that pauses and plays its music softer while the
+// window is in the background.
 #include <cstdio>
 #include <memory>
 
 #include "platform/screenshots.h"
+#include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_platform.h"
 #include "storage/settings_file.h"
@@ -53,6 +55,14 @@ bool SdlPlatform::HandleDesktopEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     KeepMinimumSize(event.window.data1, event.window.data2);
                     presenter_.ShowAgain();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    NoteFocusLost();
+                    if (audio_) audio_->SetBackground(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    if (audio_) audio_->SetBackground(false);
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_RESTORED:
