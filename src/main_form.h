@@ -200,6 +200,9 @@ public:
 
     // Lets pending key events reach the key handler (through eventPump when set).
     bool DoEvents();
+    // Whether a window going to the background pauses the game now: where a
+    // press of space would pause it.
+    bool PausesInBackground() const;
 
     // Random numbers: one generator, seeded through the platform.
     void Randomize();

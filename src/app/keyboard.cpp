@@ -89,11 +89,13 @@ bool MainForm::DoEvents() {
     if (!platform.PumpEvents()) return false;
     int32_t key = 0;
     while (!programEnded && platform.NextKeyDown(key)) picDES_KeyDown(key);
-    // A game left in the background pauses as if space had been pressed, where
-    // space would pause it; a paused game stays paused.
-    if (platform.TakeFocusLost() && !programEnded && menuActive == kFalse && paused == kFalse)
-        picDES_KeyDown(kKeySpace);
+    // A game left in the background pauses as if space had been pressed.
+    if (platform.TakeFocusLost() && PausesInBackground()) picDES_KeyDown(kKeySpace);
     return !programEnded;
 }
+
+// Space pauses only in play and toggles: a paused game must stay paused. The
+// key handler itself refuses where the rules refuse a pause.
+bool MainForm::PausesInBackground() const { return !programEnded && menuActive == kFalse && paused == kFalse; }
 
 }  // namespace quorbital

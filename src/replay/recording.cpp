@@ -85,6 +85,12 @@ public:
             recorder_.KeyDown(key);
             form_.picDES_KeyDown(key);
         }
+        // A game left in the background pauses as if space had been pressed,
+        // and its replay pauses there too.
+        if (platform_.TakeFocusLost() && form_.PausesInBackground()) {
+            recorder_.KeyDown(kKeySpace);
+            form_.picDES_KeyDown(kKeySpace);
+        }
         recorder_.Tick(held);
         return !form_.programEnded;
     }
