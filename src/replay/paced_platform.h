@@ -57,7 +57,8 @@ public:
     void CloseAudio() override { inner_.CloseAudio(); }
     void PlayTune(const char* file) override { inner_.PlayTune(file); }
     void StopTune() override { inner_.StopTune(); }
-    bool AcquireInstanceLock() override { return inner_.AcquireInstanceLock(); }
+    // A replay writes none of the player's files, so it may run beside the game.
+    bool AcquireInstanceLock() override { return true; }
 
 protected:
     uint32_t ClockSeed() override { return inner_.FreshSeed(); }
