@@ -70,7 +70,7 @@ constexpr int kTextLines = 40;
 constexpr int kTopRanks = 20;
 constexpr int kSlotListSize = 513;
 constexpr int32_t kEntryNameMax = 21;
-constexpr double kTickWait = 0.012;  // seconds every tick waits before it shows its frame
+constexpr double kTickWait = 0.012;  // seconds every tick waits, its frame shown as the wait begins
 
 // Where the game finds its files.
 struct GamePaths {
@@ -109,6 +109,7 @@ public:
     void RestoreDisplayMode();
     // Frame pacing (app/frame_pacing.cpp).
     void WaitSeconds(double seconds);
+    void ShowFrameInWait(double seconds);  // shows picDES at the start of the wait
     // Keyboard (app/keyboard.cpp).
     int32_t ReadTurnKeys(int32_t& dir);
     int32_t ReadThrustKeys();

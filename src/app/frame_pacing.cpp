@@ -19,4 +19,19 @@ void MainForm::WaitSeconds(double seconds) {
     waitElapsed = static_cast<double>(perfNow - perfStart) / static_cast<double>(perfFreq);
 }
 
+// The wait of a tick, with the frame shown inside it: the wait starts when
+// the tick reaches it, the frame goes to the screen at once, and only the
+// rest of the wait follows. Handing the frame to the screen is not the
+// game's work, so it no longer lengthens the tick; a tick's own work still
+// does. When showing takes the whole wait or longer, nothing more is waited.
+void MainForm::ShowFrameInWait(double seconds) {
+    waitElapsed = 0;
+    perfStart = platform.ClockNow();
+    const int64_t deadline = perfStart + static_cast<int64_t>(std::ceil(seconds * static_cast<double>(perfFreq)));
+    Refresh();
+    platform.WaitUntil(deadline);
+    perfNow = platform.ClockNow();
+    waitElapsed = static_cast<double>(perfNow - perfStart) / static_cast<double>(perfFreq);
+}
+
 }  // namespace quorbital

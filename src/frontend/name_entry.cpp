@@ -60,9 +60,9 @@ void MainForm::Timer3_Timer() {
     PrintText(nameX, kNameY, kTrue, text, kFullSize, kFalse);
     if (entryBlink == kBlinkPeriod) entryBlink = 0;
 
-    Refresh();
-    WaitSeconds(kTickWait);
-    Refresh();
+    // The frame is shown once, as the wait begins: nothing is drawn during
+    // the wait, so showing it again after would only repeat the same picture.
+    ShowFrameInWait(kTickWait);
 
     text = entryName;
     text.Append(' ');

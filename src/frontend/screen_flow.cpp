@@ -50,8 +50,7 @@ void MainForm::Timer2_Timer() {
     if (onStory) DrawClosingStory(*this);
     if (onMenu) DrawMenuBox(*this);
 
-    WaitSeconds(kTickWait);
-    Refresh();
+    ShowFrameInWait(kTickWait);
 
     if (onMenu) {
         EraseMenuBox(*this);

@@ -22,6 +22,8 @@ public:
     std::vector<std::string> messages;   // message boxes shown ("title: text")
     bool instanceFree = true;
     int presentCount = 0;
+    int64_t presentCost = 0;             // clock counts each Present takes
+    void Advance(int64_t counts) { now_ += counts; }  // work that takes time
     const char* tunePlaying = "";
     bool audioOpen = false;
     bool quitRequested = false;          // PumpEvents then reports the end
@@ -43,7 +45,10 @@ public:
     void ShowSplash(const SplashLabel*, int) override {}
     void MeasureSplashText(const char* text, double points, int32_t& width, int32_t& height) override;
     void OpenGameWindow(int32_t, int32_t) override {}
-    void Present(const Surface&) override { ++presentCount; }
+    void Present(const Surface&) override {
+        ++presentCount;
+        now_ += presentCost;
+    }
     void ShowMessage(const char* title, const char* text, MessageIcon icon) override;
     void CloseGameWindow() override {}
     bool PumpEvents() override { return !quitRequested; }

@@ -13,8 +13,7 @@ void MainForm::PauseLoop() {
         if (!DoEvents()) break;
         // A frame's rest per pass, so that a paused game does not keep the
         // processor busy showing the same picture.
-        WaitSeconds(kTickWait);
-        Refresh();
+        ShowFrameInWait(kTickWait);
     }
     ErasePauseTexts();
 }

@@ -56,8 +56,7 @@ void MainForm::Timer1_Timer() {
     if (shipLost == kFalse) SteerShip();                                    // 15
     DrawType(kPowerLabel);                                                  // 16
     if (gameOver != kFalse) DrawGameOverTexts();                            // 17
-    WaitSeconds(kTickWait);                                                 // 18
-    Refresh();                                                              // 19
+    ShowFrameInWait(kTickWait);                                             // 18, 19
     if (paused != kFalse) PauseLoop();                                      // 20
 
     // Second half: erase, move, decide.
