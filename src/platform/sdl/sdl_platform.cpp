@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -22,7 +23,7 @@ namespace quorbital {
 namespace {
 
 constexpr int64_t kNanosPerSecond = 1000000000;
-constexpr int64_t kSpinNanos = 1000000;  // sleep until 1 ms before a deadline, then spin
+constexpr int64_t kSpinNanos = 200000;  // sleep until 0.2 ms before a deadline, then spin
 constexpr int32_t kWindowWidth = 800;
 constexpr int32_t kWindowHeight = 600;
 
@@ -75,6 +76,9 @@ bool SdlPlatform::Start() {
     }
     videoStarted_ = true;
     gamepads_.Start(options_.settings ? options_.settings->Effective().deadzone : Settings{}.deadzone);
+    // The frame wait sleeps to just before its deadline: a 1 ns timer slack
+    // instead of the default 50 us lets it wake on time.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     return true;
 }
 
@@ -91,8 +95,9 @@ int64_t SdlPlatform::ClockNow() {
     return static_cast<int64_t>(now.tv_sec) * kNanosPerSecond + now.tv_nsec;
 }
 
-// Sleeping to the deadline itself would often wake late; the last
-// millisecond is spun on the clock, which returns within a microsecond.
+// Sleeping to the deadline itself would often wake late; the last fifth of
+// a millisecond is spun on the clock, which returns within a microsecond.
+// Start() takes the timer slack down, so the sleep wakes when asked.
 void SdlPlatform::WaitUntil(int64_t count) {
     const int64_t wake = count - kSpinNanos;
     if (wake > ClockNow()) {
