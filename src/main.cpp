@@ -97,12 +97,15 @@ int main(int argc, char** argv) {
     ApplyCommandLine(options, settings.Overrides());
 
     std::unique_ptr<quorbital::Platform> platform;
+    quorbital::SdlPlatform* screen = nullptr;  // for the renderer's name in --stats
     if (options.headless) {
         platform = std::make_unique<quorbital::HeadlessPlatform>();
     } else {
         const std::string icon = paths.dataDir + "/icons/quorbital-64.png";
-        auto sdl = std::make_unique<quorbital::SdlPlatform>(quorbital::SdlOptions{&settings, icon, options.noSound});
+        auto sdl = std::make_unique<quorbital::SdlPlatform>(
+            quorbital::SdlOptions{&settings, icon, options.noSound, options.renderer});
         if (!sdl->Start()) return 1;
+        screen = sdl.get();
         platform = std::move(sdl);
     }
     // A replay runs on the game's clock made faster, slower or unpaced.
@@ -111,15 +114,24 @@ int main(int argc, char** argv) {
         paced = std::make_unique<quorbital::PacedPlatform>(
             *platform, timedemo ? quorbital::PacedPlatform::Pace::Unpaced : quorbital::PacedPlatform::Pace::Scaled);
     quorbital::Platform& gamePlatform = paced ? *paced : *platform;
+    std::unique_ptr<quorbital::PaceStats> pace;
+    if (options.stats) {
+        pace = std::make_unique<quorbital::PaceStats>(gamePlatform.ClockFrequency());
+        gamePlatform.SetPaceStats(pace.get());
+    }
     // The game's state is large; it lives on the heap, once, for the whole run.
     auto form = std::make_unique<quorbital::MainForm>(gamePlatform, paths);
-    if (paced) return quorbital::WatchOrTime(*form, *paced, script, timedemo, !options.headless);
-    if (!options.script.empty()) {
-        if (options.record.empty()) return quorbital::RunScript(*form, *platform, script, stdout);
-        quorbital::ScriptRecording recording(*platform, options.record);
-        return quorbital::RunScript(*form, *platform, script, stdout, &recording);
-    }
-    const quorbital::RecordingTarget target{options.record, quorbital::ReplaysFolder()};
-    if (target.file.empty() && target.folder.empty()) return quorbital::RunLive(*form, *platform);
-    return quorbital::RunLiveRecorded(*form, *platform, target);
+    const int status = [&] {
+        if (paced) return quorbital::WatchOrTime(*form, *paced, script, timedemo, !options.headless);
+        if (!options.script.empty()) {
+            if (options.record.empty()) return quorbital::RunScript(*form, *platform, script, stdout);
+            quorbital::ScriptRecording recording(*platform, options.record);
+            return quorbital::RunScript(*form, *platform, script, stdout, &recording);
+        }
+        const quorbital::RecordingTarget target{options.record, quorbital::ReplaysFolder()};
+        if (target.file.empty() && target.folder.empty()) return quorbital::RunLive(*form, *platform);
+        return quorbital::RunLiveRecorded(*form, *platform, target);
+    }();
+    if (pace) std::fprintf(stderr, "quorbital: %s\n", pace->Report(screen ? screen->RendererName() : nullptr).c_str());
+    return status;
 }

@@ -68,6 +68,13 @@ const OptionSpec kOptions[] = {
      [](Options& o, const char* v) { o.timedemo = v; return std::string(); }},
     {"--headless", nullptr, "no window, no sound, simulated clock (needs --script)",
      [](Options& o, const char*) { o.headless = true; return std::string(); }},
+    {"--renderer", "WHICH", "auto (default), accelerated or software: how frames reach\nthe screen; auto takes the software one where OpenGL\nitself runs on the processor",
+     [](Options& o, const char* v) {
+         if (!ParseRendererChoice(v, o.renderer)) return std::string("must be auto, accelerated or software, not '") + v + "'";
+         return std::string();
+     }},
+    {"--stats", nullptr, "on exit, print the game's pace and CPU time on standard error",
+     [](Options& o, const char*) { o.stats = true; return std::string(); }},
     {"--help", nullptr, "show this help and end", nullptr},
     {"--version", nullptr, "show the game's version and end", nullptr},
 };

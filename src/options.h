@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/renderer_choice.h"
+
 namespace quorbital {
 
 constexpr int kVolumeNotGiven = -1;
@@ -25,6 +27,8 @@ struct Options {
     std::string record;    // --record FILE
     std::string replay;    // --replay FILE or best
     std::string timedemo;  // --timedemo FILE
+    RendererChoice renderer = RendererChoice::Auto;
+    bool stats = false;  // print the pace on exit
 };
 
 enum class OptionsOutcome {

@@ -29,9 +29,11 @@ void MainForm::ShowFrameInWait(double seconds) {
     perfStart = platform.ClockNow();
     const int64_t deadline = perfStart + static_cast<int64_t>(std::ceil(seconds * static_cast<double>(perfFreq)));
     Refresh();
+    const int64_t shown = platform.ClockNow();
     platform.WaitUntil(deadline);
     perfNow = platform.ClockNow();
     waitElapsed = static_cast<double>(perfNow - perfStart) / static_cast<double>(perfFreq);
+    if (PaceStats* pace = platform.Pace()) pace->Waited(perfNow - shown);
 }
 
 }  // namespace quorbital

@@ -19,7 +19,9 @@ void Platform::ShowFrame(const Surface& frame) {
         lastFrame_.height = frame.height;
         lastFrame_.pixels = frame.pixels;
     }
+    const int64_t start = paceStats_ ? ClockNow() : 0;
     Present(frame);
+    if (paceStats_) paceStats_->FrameShown(ClockNow() - start);
 }
 
 void Platform::PlaySound(const char* file) {

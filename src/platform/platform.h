@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gamepad_input.h"
+#include "platform/pace_stats.h"
 #include "render/surface.h"
 
 namespace quorbital {
@@ -88,6 +89,9 @@ public:
     void ShowFrame(const Surface& frame);
     void KeepFrames(bool on) { keepFrames_ = on; }
     const Surface& LastFrame() const { return lastFrame_; }
+    // With --stats: where the pace is measured; null when nobody asked.
+    void SetPaceStats(PaceStats* stats) { paceStats_ = stats; }
+    PaceStats* Pace() { return paceStats_; }
     virtual void ShowMessage(const char* title, const char* text, MessageIcon icon) = 0;
     // Puts the display back as it was before the game changed it.
     virtual void CloseGameWindow() = 0;
@@ -146,6 +150,7 @@ private:
     bool scriptedDown_[256] = {};
     bool focusLost_ = false;
     bool keepFrames_ = false;
+    PaceStats* paceStats_ = nullptr;
     Surface lastFrame_;
     bool logSounds_ = false;
     std::vector<const char*> soundLog_;

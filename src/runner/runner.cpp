@@ -40,7 +40,10 @@ bool RunTimerTick(MainForm& form) {
     }
     if (!tick) return false;
     form.tickRunning = true;
+    PaceStats* pace = form.platform.Pace();
+    const int64_t start = pace ? form.platform.ClockNow() : 0;
     (form.*tick)();
+    if (pace) pace->TickRan(start, form.platform.ClockNow());
     form.tickRunning = false;
     return true;
 }

@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_desktop_identity.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "storage/settings_file.h"
 
 namespace quorbital {
@@ -184,8 +185,7 @@ bool SdlPlatform::EnsureWindow() {
     }
     SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
     SetWindowIcon(window_, options_.iconFile);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = CreateGameRenderer(window_, options_.renderer);
     if (!renderer_) {
         std::fprintf(stderr, "quorbital: cannot draw in the window: %s\n", SDL_GetError());
         return false;
@@ -286,6 +286,13 @@ bool SdlPlatform::PumpEvents() {
 }
 
 void SdlPlatform::SetInputContext(const InputContext& context) { gamepads_.Input().SetContext(context); }
+
+const char* SdlPlatform::RendererName() {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "no renderer";
+    rendererName_ = std::string("renderer ") + info.name;
+    return rendererName_.c_str();
+}
 
 bool SdlPlatform::NextKeyDown(int32_t& key) {
     if (queueCount_ == 0) return false;

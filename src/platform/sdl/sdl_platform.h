@@ -9,6 +9,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_gamepad.h"
+#include "platform/renderer_choice.h"
 #include "platform/sdl/sdl_presenter.h"
 
 namespace quorbital {
@@ -23,6 +24,7 @@ struct SdlOptions {
     SettingsStore* settings = nullptr;
     std::string iconFile;  // the window's icon, a PNG picture
     bool noSound = false;  // open no audio device: play as with no sound card
+    RendererChoice renderer = RendererChoice::Auto;
 };
 
 class SdlPlatform : public Platform {
@@ -56,6 +58,8 @@ public:
     void PlayTune(const char* file) override;
     void StopTune() override;
     bool AcquireInstanceLock() override;
+    // "renderer NAME": SDL's renderer that shows the frames, for --stats.
+    const char* RendererName();
 
 protected:
     uint32_t ClockSeed() override;
@@ -90,6 +94,7 @@ private:
     std::unique_ptr<ScreenshotWriter> screenshots_;
     bool modeChanged_ = false;
     int lockFd_ = -1;
+    std::string rendererName_;
     std::unique_ptr<SdlAudio> audio_;
     SdlGamepads gamepads_;
     static constexpr int kQueueSize = 256;
