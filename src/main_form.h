@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/platform.h"
@@ -86,9 +87,12 @@ public:
     virtual bool DoEvents() = 0;
 };
 
+class PictureLoader;
+
 class MainForm {
 public:
     MainForm(Platform& platform, GamePaths paths);
+    ~MainForm();  // waits for pictures still loading
 
     // ---------------------------------------------------------------- app/
     // Start-up (app/startup.cpp).
@@ -98,6 +102,10 @@ public:
     void SetupWindow();
     void Unload();         // the main window's unload: restores the display, ends the program
     bool LoadPictures();   // the whole catalogue; false after telling the player what is wrong
+    // The same in two halves: the files checked and their decoding started
+    // on a thread of its own, then the end of it awaited.
+    bool StartLoadingPictures();
+    bool FinishLoadingPictures();
     // Display mode (app/display_mode.cpp).
     int16_t GetScreenWidth();
     int16_t GetScreenHeight();
@@ -223,6 +231,7 @@ public:
     Surface picSRC[kSheetCount];
     Surface picBAK[kBackgroundCount];
     Flag powerPicture = kFalse;  // the turbo-blast shots show the magenta stars
+    std::unique_ptr<PictureLoader> pictureLoader;  // while the pictures load
 
     // Timers: an interval of 1 runs the timer, 0 stops it.
     int32_t timer1Interval = 0;  // play

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "main_form.h"
+#include "render/picture_loader.h"
 
 namespace quorbital {
 
@@ -22,11 +23,14 @@ constexpr int32_t kLoadingGap = 27;  // between the two labels
 
 MainForm::MainForm(Platform& p, GamePaths gamePaths) : platform(p), paths(std::move(gamePaths)) {}
 
+MainForm::~MainForm() = default;
+
 void MainForm::Randomize() { rng.Seed(platform.RandomSeed()); }
 
 bool MainForm::Form1_Load() {
     // The main window's pictures come with it; without them there is no game.
-    if (!LoadPictures()) return false;
+    // They are checked now and decoded while the splash shows.
+    if (!StartLoadingPictures()) return false;
     ReadTop20();
     platform.HideCursor();
 
@@ -44,7 +48,14 @@ bool MainForm::Form1_Load() {
     return true;
 }
 
-void MainForm::Form1_Timer() { MainForm_Load(); }
+void MainForm::Form1_Timer() {
+    // A picture damaged inside its file ends the program here instead.
+    if (!FinishLoadingPictures()) {
+        programEnded = true;
+        return;
+    }
+    MainForm_Load();
+}
 
 void MainForm::MainForm_Load() {
     // A second copy ends quietly, before it touches the display.

@@ -3,54 +3,59 @@
 // every sprite follows.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "main_form.h"
-#include "render/png_file.h"
+#include "render/picture_loader.h"
 
 namespace quorbital {
 
 namespace {
 
-void ConvertTo565(const RgbPicture& picture, Surface& out) {
-    out.Resize(picture.width, picture.height);
-    const uint8_t* p = picture.rgb.data();
-    for (uint16_t& v : out.pixels) {
-        v = ColourTo565(Rgb(p[0], p[1], p[2]));
-        p += 3;
-    }
-}
-
-}  // namespace
-
-bool MainForm::LoadPictures() {
-    auto load = [&](const char* name, int32_t width, int32_t height, Surface& out) {
-        const std::string path = paths.dataDir + "/pictures/" + name;
-        RgbPicture picture;
-        std::string error;
-        const PictureSize expected{width, height};
-        if (ReadPng(path, picture, error, &expected)) {
-            ConvertTo565(picture, out);
-            return true;
-        }
-        const std::string message = "The game's picture " + path + " cannot be used (" + error +
-                                    ").\nIt must be a PNG picture of " + std::to_string(width) + " x " +
-                                    std::to_string(height) + " pixels; building the game again (./scripts/play) writes it anew.";
-        platform.ShowMessage("Quorbital", message.c_str(), MessageIcon::Critical);
-        exitStatus = 1;
-        return false;
-    };
+// Every picture of the catalogue with the surface it goes to.
+std::vector<PictureFile> CatalogueFiles(MainForm& form) {
+    std::vector<PictureFile> files;
     char name[16];
+    const std::string folder = form.paths.dataDir + "/pictures/";
     for (int i = 0; i < kSheetCount; ++i) {
         if (i == kNoPictureSheet) continue;
         SheetFileName(i, name);
         const SheetInfo& info = kSheets[static_cast<size_t>(i)];
-        if (!load(name, info.width(), info.height(), picSRC[i])) return false;
+        files.push_back({folder + name, info.width(), info.height(), &form.picSRC[i]});
     }
     for (int i = 0; i < kBackgroundCount; ++i) {
         BackgroundFileName(i, name);
-        if (!load(name, kBackgroundWidth, kBackgroundHeight, picBAK[i])) return false;
+        files.push_back({folder + name, kBackgroundWidth, kBackgroundHeight, &form.picBAK[i]});
     }
+    return files;
+}
+
+}  // namespace
+
+bool MainForm::LoadPictures() { return StartLoadingPictures() && FinishLoadingPictures(); }
+
+bool MainForm::StartLoadingPictures() {
+    pictureLoader = std::make_unique<PictureLoader>();
+    std::string message;
+    if (!pictureLoader->Check(CatalogueFiles(*this), message)) {
+        pictureLoader.reset();
+        platform.ShowMessage("Quorbital", message.c_str(), MessageIcon::Critical);
+        exitStatus = 1;
+        return false;
+    }
+    pictureLoader->Start();
     return true;
+}
+
+bool MainForm::FinishLoadingPictures() {
+    if (!pictureLoader) return true;
+    std::string message;
+    const bool loaded = pictureLoader->Finish(message);
+    pictureLoader.reset();
+    if (loaded) return true;
+    platform.ShowMessage("Quorbital", message.c_str(), MessageIcon::Critical);
+    exitStatus = 1;
+    return false;
 }
 
 void MainForm::ShowBackground(int32_t index, int32_t /*unused*/) {

@@ -79,5 +79,23 @@ TEST(Startup, AMissingOrWronglySizedPictureStopsWithItsNameAndSize) {
     EXPECT_NE(again.messages[0].find("it is 80 x 2560 pixels"), std::string::npos);
 }
 
+// The headers are checked before the splash; a picture damaged further in is
+// only found while it is decoded, and start-up still stops with its name.
+TEST(Startup, APictureDamagedInsideStopsAfterTheSplashWithItsName) {
+    TempDir data;
+    std::filesystem::copy(std::string(QUORBITAL_DATA_DIR) + "/pictures", data.File("pictures"));
+    std::filesystem::resize_file(data.File("pictures/bak03.png"), 200);  // the header and a little more
+    HeadlessPlatform platform;
+    MainForm form(platform, GamePaths{data.path(), data.File("dtt.dat")});
+    ASSERT_TRUE(form.Form1_Load());  // the splash shows
+    EXPECT_TRUE(platform.messages.empty());
+    form.Form1_Timer();
+    EXPECT_TRUE(form.programEnded);
+    EXPECT_NE(form.exitStatus, 0);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("bak03.png"), std::string::npos) << platform.messages[0];
+    EXPECT_TRUE(platform.changes.empty());  // the display was never touched
+}
+
 }  // namespace
 }  // namespace quorbital::testing

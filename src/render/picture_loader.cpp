@@ -1,0 +1,154 @@
+#include "render/picture_loader.h"
+
+#include <png.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+#include "render/png_file.h"
+#include "storage/regular_file.h"
+
+namespace quorbital {
+
+namespace {
+
+// A picture already decoded in this process, with what identifies its file.
+struct DecodedPicture {
+    std::uintmax_t size;
+    std::filesystem::file_time_type written;
+    Surface surface;
+};
+
+std::atomic<bool> keepDecoded{false};
+std::mutex decodedMutex;
+std::map<std::string, DecodedPicture>& Decoded() {
+    static std::map<std::string, DecodedPicture> pictures;
+    return pictures;
+}
+
+// The file's size and time of writing; false when it cannot be read.
+bool Identify(const std::string& path, std::uintmax_t& size, std::filesystem::file_time_type& written) {
+    std::error_code error;
+    size = std::filesystem::file_size(path, error);
+    if (error) return false;
+    written = std::filesystem::last_write_time(path, error);
+    return !error;
+}
+
+bool FromDecoded(const PictureFile& file) {
+    if (!keepDecoded) return false;
+    std::uintmax_t size;
+    std::filesystem::file_time_type written;
+    if (!Identify(file.path, size, written)) return false;
+    std::lock_guard lock(decodedMutex);
+    const auto found = Decoded().find(file.path);
+    if (found == Decoded().end() || found->second.size != size || found->second.written != written) return false;
+    *file.out = found->second.surface;
+    return true;
+}
+
+void KeepDecoded(const PictureFile& file) {
+    if (!keepDecoded) return;
+    std::uintmax_t size;
+    std::filesystem::file_time_type written;
+    if (!Identify(file.path, size, written)) return;
+    std::lock_guard lock(decodedMutex);
+    Decoded()[file.path] = DecodedPicture{size, written, *file.out};
+}
+
+void ConvertTo565(const RgbPicture& picture, Surface& out) {
+    out.Resize(picture.width, picture.height);
+    const uint8_t* p = picture.rgb.data();
+    for (uint16_t& v : out.pixels) {
+        v = ColourTo565(Rgb(p[0], p[1], p[2]));
+        p += 3;
+    }
+}
+
+// The message that names the file and says what it must be.
+std::string Unusable(const PictureFile& file, const std::string& why) {
+    return "The game's picture " + file.path + " cannot be used (" + why + ").\nIt must be a PNG picture of " +
+           std::to_string(file.width) + " x " + std::to_string(file.height) +
+           " pixels; building the game again (./scripts/play) writes it anew.";
+}
+
+// Reads only the header: "" when the file is a PNG picture of the right size.
+// The file is opened as every file the game reads: never waiting on a FIFO.
+std::string CheckHeader(const PictureFile& file) {
+    uint64_t bytes = 0;
+    std::string error;
+    const int fd = OpenRegularFile(file.path, bytes, error);
+    if (fd < 0) return Unusable(file, error);
+    FILE* stream = fdopen(fd, "rb");
+    if (!stream) {
+        close(fd);
+        return Unusable(file, std::strerror(errno));
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    std::string problem;
+    if (!png_image_begin_read_from_stdio(&image, stream)) {
+        problem = Unusable(file, image.message[0] ? image.message : "not a PNG picture");
+    } else if (static_cast<int32_t>(image.width) != file.width || static_cast<int32_t>(image.height) != file.height) {
+        problem = Unusable(file, "it is " + std::to_string(image.width) + " x " + std::to_string(image.height) + " pixels");
+    }
+    png_image_free(&image);
+    std::fclose(stream);
+    return problem;
+}
+
+std::string Decode(const PictureFile& file) {
+    if (FromDecoded(file)) return "";
+    RgbPicture picture;
+    std::string error;
+    // The size is checked again: the file may have changed since its header was.
+    const PictureSize expected{file.width, file.height};
+    if (!ReadPng(file.path, picture, error, &expected)) return Unusable(file, error);
+    ConvertTo565(picture, *file.out);
+    KeepDecoded(file);
+    return "";
+}
+
+}  // namespace
+
+PictureLoader::~PictureLoader() {
+    if (thread_.joinable()) thread_.join();
+}
+
+void PictureLoader::KeepDecodedPictures(bool on) { keepDecoded = on; }
+
+bool PictureLoader::Check(std::vector<PictureFile> files, std::string& message) {
+    files_ = std::move(files);
+    errors_.assign(files_.size(), std::string());
+    next_ = 0;
+    for (const PictureFile& file : files_) {
+        message = CheckHeader(file);
+        if (!message.empty()) return false;
+    }
+    return true;
+}
+
+void PictureLoader::Start() { thread_ = std::thread([this] { DecodeAll(); }); }
+
+// Both threads take the next file still to do; each file is decoded once.
+void PictureLoader::DecodeAll() {
+    for (size_t i = next_++; i < files_.size(); i = next_++) errors_[i] = Decode(files_[i]);
+}
+
+bool PictureLoader::Finish(std::string& message) {
+    DecodeAll();
+    if (thread_.joinable()) thread_.join();
+    for (const std::string& error : errors_) {
+        if (error.empty()) continue;
+        message = error;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quorbital
