@@ -13,6 +13,16 @@ namespace quorbital {
 
 namespace {
 
+// True when a `shot` comes from command `from` on before any tick runs.
+bool ShotBeforeNextTick(const Script& script, size_t from) {
+    for (size_t i = from; i < script.commands.size(); ++i) {
+        const ScriptCommand& c = script.commands[i];
+        if (c.op == ScriptOp::Shot) return true;
+        if (c.op == ScriptOp::Tick && c.numbers[0] > 0) return false;
+    }
+    return false;
+}
+
 class ScriptRunner : public EventPump {
 public:
     ScriptRunner(MainForm& form, Platform& platform, const Script& script, FILE* out, ScriptRunWatcher& watcher)
@@ -31,6 +41,9 @@ public:
         if (failed_) return false;
         --ticksLeft_;
         ++tickCount_;
+        // Copying every frame shown would cost a quarter of a tick; only the
+        // last tick before a `shot` keeps what it shows.
+        platform_.KeepFrames(ticksLeft_ == 0 && ShotBeforeNextTick(script_, next_));
         for (int32_t key : events_) {
             if (form_.programEnded) break;
             watcher_.KeyDown(key);
@@ -231,7 +244,7 @@ int RunScript(MainForm& form, Platform& platform, const Script& script, FILE* ou
     platform.SetFixedSeed(StartUpSeed(script));
     platform.SetScriptedKeys(true);
     platform.SetSoundLog(true);
-    platform.KeepFrames(true);
+    platform.KeepFrames(ShotBeforeNextTick(script, 0));
     if (!StartUp(form, platform)) return form.exitStatus;
     w.Started(form);
     ScriptRunner runner(form, platform, script, out, w);

@@ -90,9 +90,16 @@ protected:
         ASSERT_TRUE(StartUp(*form, platform));
         SoundsPlayed();  // a test may start several games on one platform
     }
-    // One tick of the running timer, after the key events given.
+    // One tick of the running timer, after the key events given. Only the
+    // last of several ticks keeps its frame: copying every one would cost
+    // more than the ticks themselves.
     void Tick(int n = 1) {
-        for (int i = 0; i < n; ++i) RunTimerTick(*form);
+        platform.KeepFrames(false);
+        for (int i = 0; i < n; ++i) {
+            if (i == n - 1) platform.KeepFrames(true);
+            RunTimerTick(*form);
+        }
+        platform.KeepFrames(true);
     }
     void Press(int32_t key) {
         platform.SetScriptedKey(key, true);

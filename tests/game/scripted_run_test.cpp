@@ -7,6 +7,8 @@
 
 #include "game_fixture.h"
 #include "render/png_file.h"
+#include "runner/script.h"
+#include "runner/script_runner.h"
 
 namespace quorbital::testing {
 namespace {
@@ -90,6 +92,43 @@ TEST(ScriptedRun, AShotIsTheFrameThePlayerLastSaw) {
             if (shot.rgb[at] != title.rgb[at] || shot.rgb[at + 1] != title.rgb[at + 1]) ++changedInBox;
         }
     EXPECT_GT(changedInBox, 200);
+}
+
+// Frames are copied only for a `shot`: a run without one copies none, and a
+// shot between ticks is still the frame of the tick before it.
+TEST(ScriptedRun, OnlyTheTickBeforeAShotKeepsItsFrame) {
+    TempDir dir;
+    auto run = [&](const std::string& source, HeadlessPlatform& platform) {
+        Script script;
+        std::string error;
+        EXPECT_TRUE(ParseScript(source, script, error)) << error;
+        MainForm form(platform, GamePaths{QUORBITAL_DATA_DIR, dir.File("dtt.dat")});
+        FILE* out = std::fopen("/dev/null", "w");
+        EXPECT_EQ(RunScript(form, platform, script, out), 0);
+        std::fclose(out);
+    };
+    HeadlessPlatform noShot;
+    run("tick 3\ndump\n", noShot);
+    EXPECT_TRUE(noShot.LastFrame().pixels.empty());
+
+    HeadlessPlatform shotBetween;
+    run("tick 3\nset score 5\nshot " + dir.File("between.png") + "\ntick 4\n", shotBetween);
+    RgbPicture shot;
+    std::string error;
+    ASSERT_TRUE(ReadPng(dir.File("between.png"), shot, error)) << error;
+    const Surface& kept = shotBetween.LastFrame();
+    ASSERT_EQ(kept.pixels.size(), static_cast<size_t>(shot.width) * static_cast<size_t>(shot.height));
+    int differing = 0;
+    for (size_t i = 0; i < kept.pixels.size(); ++i) {
+        const Colour c = ColourFrom565(kept.pixels[i]);
+        if ((c & 0xFF) != shot.rgb[i * 3] || ((c >> 8) & 0xFF) != shot.rgb[i * 3 + 1]) ++differing;
+    }
+    EXPECT_EQ(differing, 0);  // the ticks after the shot kept nothing
+
+    HeadlessPlatform shotFirst;
+    run("shot " + dir.File("first.png") + "\ntick 2\n", shotFirst);
+    ASSERT_TRUE(ReadPng(dir.File("first.png"), shot, error)) << error;
+    EXPECT_EQ(shot.width, 800);
 }
 
 }  // namespace
