@@ -138,6 +138,11 @@ void BuildBusyScene(MainForm& f) {
         f.objX[kPuff][i] = uniform(-80, 720);
         f.objY[kPuff][i] = uniform(-80, 520);
         f.objFrame[kPuff][i] = uniform(0, 20);
+        f.objFrameStep[kPuff][i] = 1;
+        f.objVX[kPuff][i] = uniform(-2, 2);
+        f.objVY[kPuff][i] = uniform(-2, 2);
+        f.objSheet[kPuff][i] = 9 + i % 3;  // the three puff sheets
+        f.objScale[kPuff][i] = 100;        // drawn whole, as the game spawns them
     }
     f.typeTop[kPuff] = std::max(f.typeTop[kPuff], kPuffs - 1);
     for (int32_t s = 1; s <= kShots; ++s) {
@@ -169,6 +174,14 @@ void BM_PlayTickBusyScene(benchmark::State& state) {
     form.NewGame();
     BuildBusyScene(form);
     platform.SetScriptedKey(kKeyCtrl, true);
+
+    // The scene holds what it claims: every puff is drawn at full size.
+    for (int32_t i = 0; i < kPuffs; ++i) {
+        if (form.objScale[kPuff][i] != 100 || form.objActive[kPuff][i] == kFalse) {
+            state.SkipWithError("a puff of the scene would not be drawn");
+            return;
+        }
+    }
 
     Scene scene;
     scene.Take(form);
