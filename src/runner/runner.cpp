@@ -49,9 +49,11 @@ bool RunTimerTick(MainForm& form) {
 }
 
 bool StartUp(MainForm& form, Platform& platform) {
-    if (!form.Form1_Load()) return false;
-    // The splash stays for three seconds; the window keeps answering meanwhile.
+    // The splash's three seconds count from the start: opening the window and
+    // the renderer, which can take half a second without a GPU, happen inside
+    // them, as does decoding the pictures. The window keeps answering meanwhile.
     const int64_t end = platform.ClockNow() + SecondsToCounts(platform, kSplashSeconds);
+    if (!form.Form1_Load()) return false;
     while (platform.ClockNow() < end) {
         if (!platform.PumpEvents()) return false;
         int32_t ignored;
