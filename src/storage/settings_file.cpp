@@ -207,10 +207,46 @@ SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
     if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
 }
 
+SettingsStore::~SettingsStore() {
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (writer_.joinable()) writer_.join();
+}
+
 void SettingsStore::Save() {
     if (path_.empty()) return;
-    std::string message;
-    if (!SaveSettings(path_, stored_, message)) std::fprintf(stderr, "%s\n", message.c_str());
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        toWrite_ = stored_;  // quick changes in a row: only the newest is written
+        pending_ = true;
+        if (!writer_.joinable()) writer_ = std::thread(&SettingsStore::WriteWhenAsked, this);
+    }
+    wake_.notify_one();
+}
+
+void SettingsStore::Flush() {
+    std::unique_lock<std::mutex> guard(lock_);
+    idle_.wait(guard, [&] { return !pending_ && !writing_; });
+}
+
+void SettingsStore::WriteWhenAsked() {
+    std::unique_lock<std::mutex> guard(lock_);
+    for (;;) {
+        wake_.wait(guard, [&] { return stopping_ || pending_; });
+        if (!pending_) return;  // stopping, with everything written
+        const Settings settings = toWrite_;
+        pending_ = false;
+        writing_ = true;
+        guard.unlock();
+        std::string message;
+        if (!SaveSettings(path_, settings, message)) std::fprintf(stderr, "%s\n", message.c_str());
+        guard.lock();
+        writing_ = false;
+        idle_.notify_all();
+    }
 }
 
 }  // namespace quorbital

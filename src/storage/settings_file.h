@@ -7,9 +7,12 @@
 // first such line is named in one message.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace quorbital {
 
@@ -60,12 +63,19 @@ bool SaveSettings(const std::string& path, const Settings& settings, std::string
 
 // The settings in force while the game runs. The command line may override
 // the file for this run (`Effective()`); those overrides are never saved. A
-// change the player makes is applied to both and written at once.
+// change the player makes is applied to both and written at once, on a
+// thread of its own, so a slow disk never holds up the game.
 class SettingsStore {
 public:
     SettingsStore() = default;  // no file: changes last for this run only
     // Loads `path`; a problem with it is printed as one line on stderr.
     explicit SettingsStore(std::string path);
+    ~SettingsStore();  // the last change is written before the game ends
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // Waits until the file holds the last change.
+    void Flush();
 
     const Settings& Effective() const { return effective_; }
     // The command line's word for this run.
@@ -73,7 +83,8 @@ public:
     const std::string& Path() const { return path_; }
 
     // A change made by the player: kept for this run and saved. Save problems
-    // are printed as one line on stderr and otherwise ignored.
+    // are printed as one line on stderr and otherwise ignored. Called from
+    // the game's thread only.
     template <class Apply>
     void PlayerChange(Apply apply) {
         apply(effective_);
@@ -83,10 +94,18 @@ public:
 
 private:
     void Save();
+    void WriteWhenAsked();  // the writer thread
 
     std::string path_;
     Settings stored_;     // what the file says, with the player's changes
     Settings effective_;  // what this run uses
+
+    std::mutex lock_;
+    std::condition_variable wake_;  // a change to write, or the end
+    std::condition_variable idle_;  // the file is up to date
+    Settings toWrite_;
+    bool pending_ = false, writing_ = false, stopping_ = false;
+    std::thread writer_;  // started with the first change
 };
 
 }  // namespace quorbital

@@ -176,6 +176,7 @@ TEST(SettingsStore, TheCommandLineWinsForThisRunButOnlyThePlayersChangesAreSaved
     EXPECT_EQ(ReadFile(path), "fullscreen = true\nmusic_volume = 40\n") << "the command line is never saved";
 
     store.PlayerChange([](Settings& s) { s.mute = true; });
+    store.Flush();
     EXPECT_TRUE(store.Effective().mute);
     EXPECT_FALSE(store.Effective().fullscreen);
     std::string message;
@@ -183,6 +184,19 @@ TEST(SettingsStore, TheCommandLineWinsForThisRunButOnlyThePlayersChangesAreSaved
     EXPECT_TRUE(saved.mute);
     EXPECT_TRUE(saved.fullscreen);
     EXPECT_EQ(saved.musicVolume, 40);
+}
+
+TEST(SettingsStore, ChangesInQuickSuccessionEndWithTheLastOneSaved) {
+    TempDir dir;
+    const std::string path = dir.File("config/quorbital/settings.ini");
+    {
+        SettingsStore store(path);
+        for (int32_t volume = 0; volume <= 100; volume += 10)
+            store.PlayerChange([&](Settings& s) { s.musicVolume = volume; });
+    }  // the game ends at once
+    std::string message;
+    EXPECT_EQ(LoadSettings(path, message).musicVolume, 100);
+    EXPECT_EQ(message, "");
 }
 
 }  // namespace
