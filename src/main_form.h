@@ -332,6 +332,7 @@ public:
     int32_t menuBoxY = 0;
     int32_t keyRepeat = 0;
     int32_t keyRepeatTicks = 0;
+    bool selectKeyWasDown = false;  // at the front end's last tick: a new press or a held key
     int32_t boxBlink = 0;
     int32_t boxBlinkMax = 0;
     int32_t introY = 0;

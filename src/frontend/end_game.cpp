@@ -1,7 +1,7 @@
 // The end of a game: the final score is ranked against the top 20. A score
 // that enters the table gets an empty row at its rank and the name entry
 // follows; any other score leads straight to the top-20 page.
-#include "main_form.h"
+#include "frontend/front_end.h"
 
 namespace quorbital {
 
@@ -16,6 +16,9 @@ void MainForm::EndGame() {
     timer1Interval = 0;
     timer2Interval = 0;
     menuActive = kTrue;
+    // The key that ended the game (space, Esc, a select on the closing story)
+    // may still be down when the next page shows: it counts as held there.
+    keyRepeat = keyRepeatTicks - kKeyRepeatDelayTicks;
     ShowBackground(kEndOfGamePicture);
     if (screenId == kScreenGameEnded) {
         StopMusic();

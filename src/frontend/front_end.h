@@ -6,6 +6,11 @@
 
 namespace quorbital {
 
+// A select key still held after it has acted acts again only after this many
+// ticks (about 0.4 s, which a person feels as holding it), then every
+// keyRepeatTicks ticks.
+constexpr int32_t kKeyRepeatDelayTicks = 30;
+
 // The introduction under the main menu, in yellow (scrolling_text.cpp).
 void DrawIntroduction(MainForm& form);
 void EraseIntroduction(MainForm& form);  // and moves it one pixel up, round and round

@@ -58,14 +58,24 @@ void MainForm::Timer2_Timer() {
     }
     if (onStory) EraseClosingStory(*this);
 
-    // A key pressed after all were up acts at once; held, it acts again every
-    // keyRepeatTicks ticks.
+    // A key pressed after all were up acts at once. Held, it acts again only
+    // once it has been held for as long as a person means to hold it, and
+    // from then on every keyRepeatTicks ticks: an ordinary press lasts several
+    // ticks and must act once.
     if (!AnySelectKeyDown(*this)) {
         keyRepeat = keyRepeatTicks - 1;
-    } else {
-        keyRepeat += 1;
-        if (keyRepeat == keyRepeatTicks) ActOnSelect(*this);
+        selectKeyWasDown = false;
+        return;
     }
+    keyRepeat += 1;
+    if (keyRepeat == keyRepeatTicks) {
+        const bool firstOfPress = !selectKeyWasDown;
+        ActOnSelect(*this);
+        // Starting a game sets the counter up afresh; play hands the key back
+        // through EndGame, which counts it as held.
+        if (firstOfPress && timer2Interval != 0) keyRepeat = keyRepeatTicks - kKeyRepeatDelayTicks;
+    }
+    selectKeyWasDown = true;
 }
 
 void MainForm::ReturnToMenu() {

@@ -105,7 +105,10 @@ TEST_F(FrontEndTest, ASelectKeyOnTheClosingStoryEndsTheGameAndThePageLeadsToTheM
     form->score = 100;  // not enough for the table
     Tick(10);
     EXPECT_EQ(form->screenId, kScreenClosingText);
-    Tap(kKeyEnter);
+    // An ordinary press of 20 ticks: the page that follows stays.
+    Press(kKeyEnter);
+    Tick(20);
+    Release(kKeyEnter);
     EXPECT_EQ(form->screenId, kScreenGameEnded);
     EXPECT_STREQ(form->musicFile, "GTT.MUS");
     EXPECT_EQ(form->picPIC.pixels, form->picBAK[kPages].pixels);

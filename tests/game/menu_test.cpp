@@ -1,5 +1,7 @@
 // The main menu: the box, the select keys and their repeat, where each entry
 // leads and back, and the two scrolling texts.
+#include <algorithm>
+
 #include "front_end_fixture.h"
 
 namespace quorbital::testing {
@@ -25,28 +27,61 @@ TEST_F(FrontEndTest, UpAndDownWalkTheBoxRoundTheFiveEntries) {
 }
 
 // space, Enter and Esc all select; Esc ends the program only on the menu
-// itself (the key handler), so each is held here from a page.
-TEST_F(FrontEndTest, AHeldSelectKeyActsAtOnceAndThenEveryFifthTick) {
+// itself (the key handler), so each is held here from a page. An ordinary
+// press lasts several ticks and acts once, on its first tick; a key held on
+// purpose acts again on its 31st tick and from then on every fifth.
+TEST_F(FrontEndTest, ASelectKeyActsOncePerPressAndRepeatsOnlyWhenHeld) {
+    const struct {
+        int held;
+        std::vector<int> actingTicks;
+    } presses[] = {{1, {1}},   {6, {1}},      {10, {1}},
+                   {20, {1}},  {30, {1}},     {31, {1, 31}},
+                   {60, {1, 31, 36, 41, 46, 51, 56}}};
     for (int32_t key : {kKeySpace, kKeyEnter, kKeyEsc}) {
-        SCOPED_TRACE(key);
-        StartGame();
-        Tick();  // a key is first taken in the tick after all keys were up
-        Choose(kTopTwentyY);
-        ASSERT_EQ(form->screenId, kScreenTop20);
-        SoundsPlayed();
-        Tick(3);  // all keys up
-        Press(key);
-        std::vector<int32_t> screens;
-        for (int t = 0; t < 11; ++t) {
-            Tick();
-            screens.push_back(form->screenId);
+        for (const auto& press : presses) {
+            SCOPED_TRACE("key " + std::to_string(key) + " held " + std::to_string(press.held));
+            StartGame();
+            Tick();  // a key is first taken in the tick after all keys were up
+            Choose(kTopTwentyY);
+            ASSERT_EQ(form->screenId, kScreenTop20);
+            Tick(3);  // all keys up
+            SoundsPlayed();
+            Press(key);
+            std::vector<int32_t> screens, expected;
+            int32_t screen = kScreenTop20;
+            for (int t = 1; t <= press.held; ++t) {
+                Tick();
+                screens.push_back(form->screenId);
+                // Each action goes from the page to the menu or, with the box
+                // on TOP TWENTY, from the menu to the page.
+                if (std::count(press.actingTicks.begin(), press.actingTicks.end(), t))
+                    screen = screen == kScreenTop20 ? kScreenMenu : kScreenTop20;
+                expected.push_back(screen);
+            }
+            Release(key);
+            Tick(40);
+            EXPECT_EQ(screens, expected);
+            EXPECT_EQ(form->screenId, screen);  // nothing more once it is up
+            EXPECT_EQ(SoundsPlayed(), std::vector<std::string>(press.actingTicks.size(), "MOT.DAT"));
+            EXPECT_FALSE(form->programEnded);
         }
-        // Back to the menu at once, onto the page under the box on the fifth
-        // tick after, and back again five ticks later.
-        EXPECT_EQ(screens, (std::vector<int32_t>{0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0}));
-        EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"MOT.DAT", "MOT.DAT", "MOT.DAT"}));
-        EXPECT_FALSE(form->programEnded);
-        Release(key);
+    }
+}
+
+// On the menu itself a press opens the page under the box, and the page stays.
+TEST_F(FrontEndTest, APressOnTheMenuOpensThePageOnce) {
+    for (int32_t key : {kKeySpace, kKeyEnter}) {
+        for (int held : {6, 10, 20}) {
+            SCOPED_TRACE("key " + std::to_string(key) + " held " + std::to_string(held));
+            StartGame();
+            Tick();
+            form->menuBoxY = kInstructionsY;
+            Press(key);
+            Tick(held);
+            Release(key);
+            Tick(40);
+            EXPECT_EQ(form->screenId, kScreenInstructions);
+        }
     }
 }
 

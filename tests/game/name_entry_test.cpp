@@ -135,8 +135,9 @@ TEST_F(NameEntryTest, EnterStoresTheNameAndShowsItsRowInYellow) {
     EXPECT_EQ(form->screenId, kScreenGameEnded);
     EXPECT_EQ(Differences(Shown(), ExpectedTop20(3)), "");
 
-    // Enter still held acts on the fifth tick of the page: back to the menu.
-    Tick(4);
+    // Enter still held counts as held: the page stays for 29 ticks, and only
+    // the 30th, held on purpose, goes back to the menu.
+    Tick(29);
     EXPECT_EQ(form->screenId, kScreenGameEnded);
     Tick();
     EXPECT_EQ(form->screenId, kScreenMenu);
