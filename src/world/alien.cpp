@@ -23,15 +23,15 @@ constexpr int32_t kDeathSpreadUp = 130;
 // One axis of the drift to the middle: closer by 2 to 6 pixels, then a
 // jitter around the spot.
 void DriftTowards(MainForm& f, int32_t& pos, double target) {
-    if (pos <= target) pos += Int(f.Rnd() * 5 + 2);
-    if (pos > target) pos -= Int(f.Rnd() * 5 + 2);
+    if (pos <= target) pos += IntAtMost(f.Rnd() * 5 + 2, 6);
+    if (pos > target) pos -= IntAtMost(f.Rnd() * 5 + 2, 6);
 }
 
 // One axis of the hunt: a step of 1 to 3 pixels plus a third of the galaxy
 // number, towards the ship (dir 1) or away from it (dir -1).
 void StepAxis(MainForm& f, int32_t& pos, int32_t shipPos, int32_t dir) {
     if (shipPos == pos) return;
-    const double s = Int(f.Rnd() * 3 + 1) + f.galaxy / 3.0;
+    const double s = IntAtMost(f.Rnd() * 3 + 1, 3) + f.galaxy / 3.0;
     const int32_t towards = shipPos > pos ? 1 : -1;
     pos = Nearest(pos + towards * dir * s);
 }
@@ -105,11 +105,11 @@ void MainForm::CheckAlienDeath() {
         objSheet[kBigExplosion][i] = kDeathBlastSheet;
         objScale[kBigExplosion][i] = 100;
         objActive[kBigExplosion][i] = kTrue;
-        objFrame[kBigExplosion][i] = Int(Rnd() * 10 + 1);
-        objX[kBigExplosion][i] =
-            Nearest(Int(Rnd() * static_cast<float>(kDeathSpread) + 1) + objX[kAlien][0] - kDeathSpreadLeft);
-        objY[kBigExplosion][i] =
-            Nearest(Int(Rnd() * static_cast<float>(kDeathSpread) + 1) + objY[kAlien][0] - kDeathSpreadUp);
+        objFrame[kBigExplosion][i] = IntAtMost(Rnd() * 10 + 1, 10);
+        const int32_t dx = IntAtMost(Rnd() * static_cast<float>(kDeathSpread) + 1, kDeathSpread);
+        objX[kBigExplosion][i] = Nearest(dx + objX[kAlien][0] - kDeathSpreadLeft);
+        const int32_t dy = IntAtMost(Rnd() * static_cast<float>(kDeathSpread) + 1, kDeathSpread);
+        objY[kBigExplosion][i] = Nearest(dy + objY[kAlien][0] - kDeathSpreadUp);
         objVX[kBigExplosion][i] = Int(Rnd() * 4);
         objVY[kBigExplosion][i] = Int(Rnd() * 4);
     }

@@ -24,7 +24,7 @@ void MainForm::AlienFire() {
     // sound comes with about one shot in three.
     if (StrictQuietTest()) {
         if (alienFireGap == 1) {
-            if (Int(Rnd() * 3 + 1) == 1) PlaySoundFx("ENSH.DAT");
+            if (IntAtMost(Rnd() * 3 + 1, 3) == 1) PlaySoundFx("ENSH.DAT");
         } else {
             PlaySoundFx("ENSH.DAT");
         }
@@ -51,7 +51,7 @@ void MainForm::AlienFire() {
     objVX[kAlienShot][s] = Int(Rnd() * 5 + 3 + galaxy / 2.0);
     objVY[kAlienShot][s] = Int(Rnd() * 5 + 3 + galaxy / 2.0);
     // Now and then one axis is slowed, so the shots do not all fly diagonally.
-    const int32_t slowed = Int(Rnd() * 3 + 1);
+    const int32_t slowed = IntAtMost(Rnd() * 3 + 1, 3);
     if (slowed == 1) {
         objVX[kAlienShot][s] = Int(Rnd() * 6);
     } else if (slowed == 2) {

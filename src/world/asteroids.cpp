@@ -17,6 +17,7 @@ constexpr double kPuffSpeedShare = 4.0;
 constexpr int32_t kSmallBurstBase = 8;  // a small asteroid bursts into 10 to 17 rocks
 constexpr int32_t kFirstMineralSheet = 19;
 constexpr int32_t kMineralKinds = 4;
+constexpr int32_t kLastMineralSheet = kFirstMineralSheet + kMineralKinds - 1;
 
 // The two ways an asteroid breaks: shot to pieces, or rammed by the ship.
 // Rammed pieces are tougher, a little slower, and never carry minerals.
@@ -35,7 +36,7 @@ public:
 
 private:
     float Rnd() { return f.Rnd(); }
-    int32_t RandomSign(int32_t v) { return Int(Rnd() * 2 + 1) == 1 ? -v : v; }
+    int32_t RandomSign(int32_t v) { return IntAtMost(Rnd() * 2 + 1, 2) == 1 ? -v : v; }
     int32_t PieceSpeed(int32_t pieceType);
     void MakePiece(int32_t t, int32_t i, int32_t s);
 
@@ -51,13 +52,13 @@ void Splitter::Split(int32_t t, int32_t i) {
     if (t == kRock) return;
 
     int32_t n = 1 << (t - 1);  // 2, 4, 8
-    if (t == kAsteroidSmall) n = Nearest(kSmallBurstBase + Int(Rnd() * 8 + 2));
+    if (t == kAsteroidSmall) n = Nearest(kSmallBurstBase + IntAtMost(Rnd() * 8 + 2, 9));
     const int32_t last = f.GatherFreeSlots(t + 1, n, f.fragSlots);
     for (int32_t k = 0; k <= last; ++k) MakePiece(t, i, f.fragSlots[k]);
 }
 
 int32_t Splitter::PieceSpeed(int32_t pieceType) {
-    double speed = Int(Rnd() * 8 + 1);
+    double speed = IntAtMost(Rnd() * 8 + 1, 8);
     if (how_.speedByPieceType) speed += pieceType / 3.0;
     speed += f.galaxy / 3.0;
     return RandomSign(Nearest(speed));
@@ -70,13 +71,13 @@ void Splitter::MakePiece(int32_t t, int32_t i, int32_t s) {
     f.objX[p][s] = f.objX[t][i] + Int(Rnd() * static_cast<double>(f.typeWidth[t]) + 1);
     f.objY[p][s] = f.objY[t][i] + Int(Rnd() * static_cast<double>(f.typeHeight[t]) + 1);
     f.objHits[p][s] = how_.hitsFrom - p;
-    const int32_t spin = Int(Rnd() * 2 + 1);
-    f.objFrameStep[p][s] = spin != 1 ? Int(Rnd() + 1) : -Int(Rnd() + 1);
+    const int32_t spin = IntAtMost(Rnd() * 2 + 1, 2);
+    f.objFrameStep[p][s] = spin != 1 ? IntAtMost(Rnd() + 1, 1) : -IntAtMost(Rnd() + 1, 1);
     f.objFrame[p][s] = Int(Rnd() * static_cast<double>(f.typeFrames[p]));
     f.objVX[p][s] = PieceSpeed(p);
     f.objVY[p][s] = PieceSpeed(p);
     // One piece in ten drifts slowly right, one in ten slowly down.
-    f.pick = Int(Rnd() * 10 + 1);
+    f.pick = IntAtMost(Rnd() * 10 + 1, 10);
     if (f.pick == 1) f.objVX[p][s] = Int(Rnd() * 3) + 1;
     if (f.pick == 2) f.objVY[p][s] = Int(Rnd() * 3) + 1;
     f.objSheet[p][s] = t + 4;
@@ -84,7 +85,7 @@ void Splitter::MakePiece(int32_t t, int32_t i, int32_t s) {
         // Minerals are commoner in the far galaxies, and drift at half speed.
         const int32_t m = Int(Rnd() * static_cast<double>(40 - 2 * f.galaxy) + 1);
         if (m == 1) {
-            f.objSheet[p][s] = Int(Rnd() * kMineralKinds + kFirstMineralSheet);
+            f.objSheet[p][s] = IntAtMost(Rnd() * kMineralKinds + kFirstMineralSheet, kLastMineralSheet);
             f.objVX[p][s] = Nearest(f.objVX[p][s] / 2.0);
             f.objVY[p][s] = Nearest(f.objVY[p][s] / 2.0);
         }

@@ -30,7 +30,7 @@ void MakeFinalMineral(MainForm& f, int32_t i) {
     f.objWrapped[kRock][i] = kTrue;
     f.objX[kRock][i] = Int(f.Rnd() * static_cast<double>(f.screenWidth) + 1);
     f.objY[kRock][i] = Int(f.Rnd() * static_cast<double>(f.screenHeight) + 1);
-    f.pick = Int(f.Rnd() * 4 + 1);
+    f.pick = IntAtMost(f.Rnd() * 4 + 1, 4);
     switch (f.pick) {
         case kFromLeft: f.objX[kRock][i] = -kMineralSize; break;
         case kFromRight: f.objX[kRock][i] = f.screenWidth; break;
@@ -38,16 +38,16 @@ void MakeFinalMineral(MainForm& f, int32_t i) {
         default: f.objY[kRock][i] = f.screenHeight; break;
     }
     f.objHits[kRock][i] = 1;
-    if (Int(f.Rnd() * 2 + 1) == 1) {
-        f.objFrameStep[kRock][i] = -Int(f.Rnd() + 1);
+    if (IntAtMost(f.Rnd() * 2 + 1, 2) == 1) {
+        f.objFrameStep[kRock][i] = -IntAtMost(f.Rnd() + 1, 1);
     } else {
-        f.objFrameStep[kRock][i] = Int(f.Rnd() + 1);
+        f.objFrameStep[kRock][i] = IntAtMost(f.Rnd() + 1, 1);
     }
     f.objFrame[kRock][i] = Int(f.Rnd() * kMineralFrames);
-    f.objVX[kRock][i] = Int(f.Rnd() * 3 + 1);
-    if (Int(f.Rnd() * 2 + 1) == 1) f.objVX[kRock][i] = -f.objVX[kRock][i];
-    f.objVY[kRock][i] = Int(f.Rnd() * 3 + 1);
-    if (Int(f.Rnd() * 2 + 1) == 1) f.objVY[kRock][i] = -f.objVY[kRock][i];
+    f.objVX[kRock][i] = IntAtMost(f.Rnd() * 3 + 1, 3);
+    if (IntAtMost(f.Rnd() * 2 + 1, 2) == 1) f.objVX[kRock][i] = -f.objVX[kRock][i];
+    f.objVY[kRock][i] = IntAtMost(f.Rnd() * 3 + 1, 3);
+    if (IntAtMost(f.Rnd() * 2 + 1, 2) == 1) f.objVY[kRock][i] = -f.objVY[kRock][i];
     // In the final phase the turbo-blast minerals are magenta crystals.
     f.ReplaceSheetPicture(kTurboMineralSheet, kMagentaCrystalSheet);
     f.objSheet[kRock][i] = kTurboMineralSheet;
@@ -67,10 +67,10 @@ void MainForm::FinalPhase() {
         return;
     }
     // All collected or shot: one more comes in about one tick in five.
-    if (Int(Rnd() * 5 + 1) != 1) return;
+    if (IntAtMost(Rnd() * 5 + 1, 5) != 1) return;
     MineralSizes(*this);
     typeTop[kRock] = kLaterRockTop;
-    loopInst2 = Int(Rnd() * 9 + 1);
+    loopInst2 = IntAtMost(Rnd() * 9 + 1, 9);
     MakeFinalMineral(*this, loopInst2);
 }
 

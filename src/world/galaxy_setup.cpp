@@ -67,8 +67,8 @@ public:
 private:
     float Rnd() { return f.Rnd(); }
     // A fresh Int(Rnd * 2 + 1) of 1 negates the value.
-    int32_t RandomSign(int32_t v) { return Int(Rnd() * 2 + 1) == 1 ? -v : v; }
-    int32_t RandomFrameStep() { return Int(Rnd() * 2 + 1) == 1 ? -1 : 1; }
+    int32_t RandomSign(int32_t v) { return IntAtMost(Rnd() * 2 + 1, 2) == 1 ? -v : v; }
+    int32_t RandomFrameStep() { return IntAtMost(Rnd() * 2 + 1, 2) == 1 ? -1 : 1; }
     // A random place along one of the four edges, just outside the screen.
     void EnterAtEdge(int32_t t, int32_t i);
     void SetKey(int32_t t, int32_t keySheet) { f.typeKeyColor[t] = GetPixel(f.picSRC[keySheet], 0, 0); }
@@ -86,7 +86,7 @@ void GalaxyBuilder::EnterAtEdge(int32_t t, int32_t i) {
     const int32_t w = f.typeWidth[t], h = f.typeHeight[t];
     f.objX[t][i] = Int(Rnd() * static_cast<double>(f.screenWidth) + 1);
     f.objY[t][i] = Int(Rnd() * static_cast<double>(f.screenHeight) + 1);
-    f.pick = Int(Rnd() * 4 + 1);
+    f.pick = IntAtMost(Rnd() * 4 + 1, 4);
     switch (f.pick) {
         case 1: f.objX[t][i] = -w; break;
         case 2: f.objX[t][i] = f.screenWidth; break;
@@ -107,10 +107,10 @@ void GalaxyBuilder::Asteroids(const AsteroidKind& k) {
         f.objHits[t][i] = Nearest(f.galaxy / k.hitsDivisor + k.hitsBase);
         f.objFrameStep[t][i] = RandomFrameStep();
         f.objFrame[t][i] = Int(Rnd() * static_cast<double>(f.typeFrames[t]));
-        f.objVX[t][i] = RandomSign(Nearest(Int(Rnd() * 8 + 1) + third));
-        f.objVY[t][i] = RandomSign(Nearest(Int(Rnd() * 8 + 1) + third));
+        f.objVX[t][i] = RandomSign(Nearest(IntAtMost(Rnd() * 8 + 1, 8) + third));
+        f.objVY[t][i] = RandomSign(Nearest(IntAtMost(Rnd() * 8 + 1, 8) + third));
         // One asteroid in ten drifts slowly right, one in ten slowly down.
-        f.pick = Int(Rnd() * 10 + 1);
+        f.pick = IntAtMost(Rnd() * 10 + 1, 10);
         if (f.pick == 1) f.objVX[t][i] = Int(Rnd() * 3) + 1;
         if (f.pick == 2) f.objVY[t][i] = Int(Rnd() * 3) + 1;
         f.objSheet[t][i] = k.sheet;
@@ -147,8 +147,8 @@ void GalaxyBuilder::Puffs() {
         f.objActive[kPuff][i] = kFalse;
         f.objFrameStep[kPuff][i] = 1;
         f.objFrame[kPuff][i] = 0;
-        f.objVX[kPuff][i] = RandomSign(Int(Rnd() * 8 + 1));
-        f.objVY[kPuff][i] = RandomSign(Int(Rnd() * 8 + 1));
+        f.objVX[kPuff][i] = RandomSign(IntAtMost(Rnd() * 8 + 1, 8));
+        f.objVY[kPuff][i] = RandomSign(IntAtMost(Rnd() * 8 + 1, 8));
         f.objSheet[kPuff][i] = Int(Rnd() * 3) + 9;  // one of the three puff pictures, fixed for the slot
         f.objScale[kPuff][i] = 100;
     }
@@ -164,8 +164,8 @@ void GalaxyBuilder::Wreck(int32_t t, int32_t size, int32_t sheet) {
         f.objActive[t][i] = kFalse;
         f.objFrameStep[t][i] = RandomFrameStep();
         f.objFrame[t][i] = Int(Rnd() * static_cast<double>(f.typeFrames[t]));
-        f.objVX[t][i] = RandomSign(Int(Rnd() * 8 + 1));
-        f.objVY[t][i] = RandomSign(Int(Rnd() * 8 + 1));
+        f.objVX[t][i] = RandomSign(IntAtMost(Rnd() * 8 + 1, 8));
+        f.objVY[t][i] = RandomSign(IntAtMost(Rnd() * 8 + 1, 8));
         f.objSheet[t][i] = sheet;
         f.objScale[t][i] = 100;
     }
@@ -201,7 +201,7 @@ void GalaxyBuilder::Stars() {
         f.objFrameStep[kStar][i] = 0;
         f.objFrame[kStar][i] = Int(Rnd() * 5);
         // The star's depth divides the drift: far stars crawl.
-        f.objVX[kStar][i] = Int(Rnd() * kStarDepths + 1);
+        f.objVX[kStar][i] = IntAtMost(Rnd() * kStarDepths + 1, kStarDepths);
         f.objVY[kStar][i] = f.objVX[kStar][i];
         f.objSheet[kStar][i] = 24;
         f.objScale[kStar][i] = 100;
@@ -241,7 +241,7 @@ void MainForm::StartGalaxy() {
     bigSoundQuiet = kBigSoundQuietTicks;
     shipLostQuiet = kShipLostQuietTicks;
     alienClock = 0;
-    alienFireGap = Int(Rnd() * 10 + 10);
+    alienFireGap = IntAtMost(Rnd() * 10 + 10, 19);
     alienShotSlot = 0;
     alienHits = 0;
     alienToughness = kAlienToughness;

@@ -87,7 +87,7 @@ void HullTester::Ram(int32_t t, int32_t k, int32_t i) {
     f.objX[kShip][0] = Nearest(f.objX[kShip][0] + f.objVX[t][k] / kRamPush);
     f.objY[kShip][0] = Nearest(f.objY[kShip][0] + f.objVY[t][k] / kRamPush);
     // A ram seldom chips an asteroid, but a rock always breaks.
-    if (Int(Rnd() * 4 + 1) == 1) f.objHits[t][k] -= 1;
+    if (IntAtMost(Rnd() * 4 + 1, 4) == 1) f.objHits[t][k] -= 1;
     if (t == kRock) f.objHits[t][k] = 0;
     if (f.objHits[t][k] < 1) f.RamSplitAsteroid(t, k);
 
@@ -145,7 +145,7 @@ void HullTester::HitAlienShot(int32_t k) {
     if (f.alienPhase == kTrue && f.galaxy == kFinalPhaseGalaxy) f.shipDamage += kFinalPhaseShotExtra;
     f.objX[kShip][0] += f.objVX[kAlienShot][k];
     f.objY[kShip][0] += f.objVY[kAlienShot][k];
-    if (Int(Rnd() * 3 + 1) == 1) f.objActive[kAlienShot][k] = kFalse;
+    if (IntAtMost(Rnd() * 3 + 1, 3) == 1) f.objActive[kAlienShot][k] = kFalse;
     MakeHitPuffs(Nearest(f.objVX[kAlienShot][k] / kAlienPuffSpeedShare),
                  Nearest(f.objVY[kAlienShot][k] / kAlienPuffSpeedShare));
 }
@@ -157,9 +157,10 @@ void HullTester::MakeHitPuffs(int32_t vx, int32_t vy) {
     for (int32_t n = 0; n <= last; ++n) {
         const int32_t s = f.blastSlots[n];
         f.objActive[kPuff][s] = kTrue;
-        f.objX[kPuff][s] = Nearest(f.objX[kShip][0] + Int(Rnd() * kAlienPuffSpread + 1) - f.typeWidth[kPuff] / 2.0);
-        f.objY[kPuff][s] =
-            Nearest(f.objY[kShip][0] + Int(Rnd() * kAlienPuffSpread + 1) - f.typeHeight[kPuff] / 2.0);
+        const int32_t dx = IntAtMost(Rnd() * kAlienPuffSpread + 1, kAlienPuffSpread);
+        f.objX[kPuff][s] = Nearest(f.objX[kShip][0] + dx - f.typeWidth[kPuff] / 2.0);
+        const int32_t dy = IntAtMost(Rnd() * kAlienPuffSpread + 1, kAlienPuffSpread);
+        f.objY[kPuff][s] = Nearest(f.objY[kShip][0] + dy - f.typeHeight[kPuff] / 2.0);
         f.objFrameStep[kPuff][s] = 1;
         f.objFrame[kPuff][s] = 0;
         f.objVX[kPuff][s] = vx;

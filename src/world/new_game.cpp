@@ -1,9 +1,8 @@
 // A new game: the constant tables, the player's score, ships and shield,
 // galaxy 1, and the objects that live for the whole run: the ship, the shot
 // slots, the three fonts and the menu highlight box.
-#include <cmath>
-
 #include "main_form.h"
+#include "world/play_arithmetic.h"
 
 namespace quorbital {
 
@@ -63,8 +62,8 @@ void MainForm::SetUpRunTypes() {
     objY[kShip][0] = (screenHeight - kShipSize) / 2 + 32;
     objActive[kShip][0] = kTrue;
     objFrame[kShip][0] = kShipStartDirection;
-    objVX[kShip][0] = static_cast<int32_t>(std::floor(Rnd() * 8 + 1));
-    objVY[kShip][0] = static_cast<int32_t>(std::floor(Rnd() * 10 + 1));
+    objVX[kShip][0] = IntAtMost(Rnd() * 8 + 1, 8);
+    objVY[kShip][0] = IntAtMost(Rnd() * 10 + 1, 10);
     objFrameStep[kShip][0] = 1;
     objSheet[kShip][0] = 0;
     objScale[kShip][0] = 100;

@@ -16,14 +16,23 @@ public:
         const uint32_t xorshifted = static_cast<uint32_t>(((state_ >> 18u) ^ state_) >> 27u);
         const uint32_t rot = static_cast<uint32_t>(state_ >> 59u);
         const uint32_t bits = (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
+        if (largestOneIn_ != 0 && bits % largestOneIn_ == 0) return kLargest;
         return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f);
     }
 
     // The generator's whole state (recordings check it).
     uint64_t State() const { return state_; }
 
+    // The largest value it gives, 1 - 2^-24: where draws meet the top of
+    // their ranges.
+    static constexpr float kLargest = 16777215.0f / 16777216.0f;
+    // For tests: from now on about one value in n is kLargest (every value
+    // for 1; 0 turns it off), so that rare edges turn up in every run.
+    void ForceLargest(uint32_t n) { largestOneIn_ = n; }
+
 private:
     uint64_t state_ = 0x853C49E6748FEA9Bull;
+    uint32_t largestOneIn_ = 0;
 };
 
 }  // namespace quorbital

@@ -22,15 +22,15 @@ void LaunchPiece(MainForm& f, int32_t t, int32_t i, int32_t x, int32_t y) {
     f.objX[t][i] = x - kWreckSpread + Int(f.Rnd() * static_cast<double>(f.typeWidth[kShip]) + 1);
     f.objY[t][i] = y - kWreckSpread + Int(f.Rnd() * static_cast<double>(f.typeHeight[kShip]) + 1);
     f.objActive[t][i] = kTrue;
-    f.objFrameStep[t][i] = Int(f.Rnd() * 2 + 1) == 1 ? -1 : 1;
+    f.objFrameStep[t][i] = IntAtMost(f.Rnd() * 2 + 1, 2) == 1 ? -1 : 1;
     f.objFrame[t][i] = Int(f.Rnd() * static_cast<double>(f.typeFrames[t]));
-    f.objVX[t][i] = Int(f.Rnd() * 4 + 1) + 3;
-    f.objVY[t][i] = Int(f.Rnd() * 4 + 1) + 3;
-    const int32_t slowAxis = Int(f.Rnd() * 4 + 1);
+    f.objVX[t][i] = IntAtMost(f.Rnd() * 4 + 1, 4) + 3;
+    f.objVY[t][i] = IntAtMost(f.Rnd() * 4 + 1, 4) + 3;
+    const int32_t slowAxis = IntAtMost(f.Rnd() * 4 + 1, 4);
     if (slowAxis == 1) f.objVX[t][i] = Int(f.Rnd() * 2);
     if (slowAxis == 2) f.objVY[t][i] = Int(f.Rnd() * 2);
-    if (Int(f.Rnd() * 2 + 1) == 1) f.objVX[t][i] = -f.objVX[t][i];
-    if (Int(f.Rnd() * 2 + 1) == 1) f.objVY[t][i] = -f.objVY[t][i];
+    if (IntAtMost(f.Rnd() * 2 + 1, 2) == 1) f.objVX[t][i] = -f.objVX[t][i];
+    if (IntAtMost(f.Rnd() * 2 + 1, 2) == 1) f.objVY[t][i] = -f.objVY[t][i];
 }
 
 // Wreck piece (t, i): spins, moves, and is gone once beyond an edge. Only
@@ -81,7 +81,7 @@ void DestroyShip(MainForm& f) {
 
     // 11 to 20 pieces of each kind, on the lowest instances whatever they held.
     for (int32_t t = kWreckSmall; t <= kWreckLarge; ++t) {
-        const int32_t last = Int(f.Rnd() * 10 + 10);
+        const int32_t last = IntAtMost(f.Rnd() * 10 + 10, 19);
         for (int32_t i = 0; i <= last; ++i) LaunchPiece(f, t, i, x, y);
     }
 
