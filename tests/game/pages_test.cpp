@@ -66,9 +66,9 @@ const Layout kCredits[] = {
     {40, 370, Green, 100, nullptr},
     {40, 420, Green, 100, nullptr},
     {40, 450, Green, 100, nullptr},
-    {40, 470, Green, 100, "if you're one of the artists, mail me!"},
-    {42, 520, Green, 60, "i am looking for commercial projects or part time job assignments related"},
-    {38, 530, Green, 60, "to developing products like quorbital. feel free to contact me."},
+    {40, 470, Green, 100, nullptr},
+    {42, 520, Green, 60, nullptr},
+    {38, 530, Green, 60, nullptr},
     {165, 560, Green, 100, "press <space> to continue"},
 };
 
@@ -138,12 +138,15 @@ TEST_F(PagesTest, EveryLineFitsTheScreenWithAGlyphForEachCharacter) {
     }
 }
 
-TEST_F(PagesTest, TheCreditsNameTheProjectAndTheSoundEngineItUses) {
+TEST_F(PagesTest, TheCreditsNameTheProjectItsReadmeAndTheSoundEngineItUses) {
     std::string all;
     for (const PageLine& line : CreditsPageLines()) all += std::string(line.text) + "\n";
     EXPECT_NE(all.find("quorbital team"), std::string::npos) << all;
     EXPECT_NE(all.find("libopenmpt"), std::string::npos) << all;
-    for (const char* wrong : {"modplug", "MODplug", "http", "www", ".com", ".net", ".org"})
+    EXPECT_NE(all.find("readme"), std::string::npos) << all;
+    // Nothing about a person, or pages and addresses the game does not have.
+    for (const char* wrong : {"modplug", "MODplug", "http", "www", ".com", ".net", ".org", "mail", "contact", "i am",
+                              "job", "commercial", "pages"})
         EXPECT_EQ(all.find(wrong), std::string::npos) << wrong;
 }
 
