@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/message_text.h"
 #include "platform/screenshots.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_desktop_identity.h"
@@ -253,7 +254,9 @@ void SdlPlatform::ShowMessage(const char* title, const char* text, MessageIcon i
     const Uint32 flags = icon == MessageIcon::Critical ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
     if (window_) SDL_SetWindowFullscreen(window_, 0);  // a box over a full-screen window may stay hidden
     SDL_ShowCursor(SDL_ENABLE);
-    SDL_ShowSimpleMessageBox(flags, title, text, window_);
+    // X11's boxes show each line as given, however wide the screen.
+    constexpr size_t kMessageColumns = 72;
+    SDL_ShowSimpleMessageBox(flags, title, WrapMessage(text, kMessageColumns).c_str(), window_);
     SDL_ShowCursor(SDL_DISABLE);
 }
 
