@@ -341,6 +341,7 @@ public:
     int32_t entryRank = 0;
     int32_t entryGalaxy = 0;
     int32_t entryBlink = 0;
+    bool entryEnterHeld = false;  // Enter was down when the name entry began and has not been let go
 
     // The top-20 table, ranks 1 to 20.
     // Set while it holds a result the file could not take: it is then kept

@@ -52,6 +52,9 @@ void MainForm::EndGame() {
         topName[entryRank].Clear();
         topGalaxy[entryRank] = entryGalaxy;
         topScore[entryRank] = score;
+        // Enter may still be down from the select that ended the closing
+        // story: then it confirms a name only once it has been let go.
+        entryEnterHeld = ReadEnterKey() != kFalse;
         timer3Interval = 1;
         return;
     }

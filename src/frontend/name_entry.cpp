@@ -68,7 +68,9 @@ void MainForm::Timer3_Timer() {
     text.Append(' ');
     PrintText(nameX, kNameY, kTrue, text, kFullSize, kTrue);
 
-    if (ReadEnterKey() != kFalse) {
+    const bool enterDown = ReadEnterKey() != kFalse;
+    if (!enterDown) entryEnterHeld = false;
+    if (enterDown && !entryEnterHeld) {
         PlaySoundFx("MOT.DAT");
         topName[entryRank] = entryName;
         const SaveResult saved = WriteTop20();

@@ -122,5 +122,30 @@ TEST_F(FrontEndTest, ASelectKeyOnTheClosingStoryEndsTheGameAndThePageLeadsToTheM
     EXPECT_EQ(form->picPIC.pixels, form->picBAK[10].pixels);
 }
 
+// After the victory the score usually ranks: the Enter that ends the story
+// must not also confirm an empty name the moment the name entry begins.
+TEST_F(FrontEndTest, TheEnterThatEndsTheClosingStoryLeavesTheNameToBeTyped) {
+    StartGame();
+    Tick();
+    form->screenId = kScreenClosingText;
+    form->score = 200000;
+    Tick(10);
+    Press(kKeyEnter);
+    Tick(10);
+    ASSERT_EQ(form->timer3Interval, 1);
+    EXPECT_EQ(form->entryState, 1);
+    EXPECT_EQ(form->entryRank, 1);
+    Release(kKeyEnter);
+    Tick();
+    for (int32_t key : {'W', 'I', 'N'}) {
+        Press(key);
+        Release(key);
+    }
+    Tap(kKeyEnter);
+    EXPECT_EQ(form->timer3Interval, 0);
+    EXPECT_EQ(form->entryState, 2);
+    EXPECT_EQ(form->topName[1], "WIN                  ");  // as the page read it back
+}
+
 }  // namespace
 }  // namespace quorbital::testing
