@@ -16,9 +16,6 @@ void MainForm::EndGame() {
     timer1Interval = 0;
     timer2Interval = 0;
     menuActive = kTrue;
-    // The key that ended the game (space, Esc, a select on the closing story)
-    // may still be down when the next page shows: it counts as held there.
-    keyRepeat = keyRepeatTicks - kKeyRepeatDelayTicks;
     ShowBackground(kEndOfGamePicture);
     if (screenId == kScreenGameEnded) {
         StopMusic();
@@ -58,6 +55,9 @@ void MainForm::EndGame() {
         timer3Interval = 1;
         return;
     }
+    // The key that ended the game (space, Esc, a select on the closing story)
+    // may still be down when the page shows: it counts as held there.
+    keyRepeat = keyRepeatTicks - kKeyRepeatDelayTicks;
     timer2Interval = 1;
     ShowTop20();
 }

@@ -2,6 +2,7 @@
 // and the name being typed, centred, with a blinking cursor. The key handler
 // does the typing; this timer draws, and on Enter stores the name.
 #include "frontend/digits.h"
+#include "frontend/front_end.h"
 #include "frontend/pages.h"
 
 namespace quorbital {
@@ -79,6 +80,7 @@ void MainForm::Timer3_Timer() {
         ShowTop20();  // the new row in yellow, while entryState is still 1
         if (!saved.saved) TellScoreNotSaved(*this, saved.reason);
         entryState = 2;
+        keyRepeat = keyRepeatTicks - kKeyRepeatDelayTicks;  // Enter still down counts as held on the page
         timer3Interval = 0;
         timer2Interval = 1;  // screenId stays 6: the next select key goes to the menu
     }
