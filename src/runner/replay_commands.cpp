@@ -1,8 +1,5 @@
 #include "runner/replay_commands.h"
 
-#include <cerrno>
-#include <cstdlib>
-
 #include "main_form.h"
 #include "storage/top20_format.h"
 
@@ -16,11 +13,8 @@ constexpr const char* kEmptyName = "-";
 constexpr const char* kHexDigits = "0123456789abcdef";
 
 bool Whole(const std::string& word, int64_t min, int64_t max, int64_t& value) {
-    if (word.empty() || word.size() > 12) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(word.c_str(), &end, 10);
-    if (errno != 0 || *end != 0 || v < min || v > max) return false;
+    int64_t v = 0;
+    if (!ParseWholeNumber(word, v) || v < min || v > max) return false;
     value = v;
     return true;
 }
@@ -80,6 +74,12 @@ std::string ParseReplayCommand(const std::string& op, const std::vector<std::str
         if (args != 2 || !Whole(w[1], 0, kSheetCount - 1, cmd.numbers[0]) ||
             !Whole(w[2], 0, kSheetCount - 1, cmd.numbers[1]))
             return "'picture' needs two sheets, 0 to " + std::to_string(kSheetCount - 1);
+        // A sheet only takes over a picture of its own size: the game draws
+        // it by the sheet's size.
+        const SheetInfo& sheet = kSheets[static_cast<size_t>(cmd.numbers[0])];
+        const SheetInfo& from = kSheets[static_cast<size_t>(cmd.numbers[1])];
+        if (sheet.width() != from.width() || sheet.height() != from.height() || sheet.frames == 0)
+            return "'picture' needs two sheets of the same size";
         return "";
     }
     return "unknown command '" + w[0] + "'";

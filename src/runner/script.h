@@ -33,7 +33,16 @@ uint32_t StartUpSeed(const Script& script);
 // A key's name as scripts write it ("left", "a", "7", ...) to its game key code.
 bool ParseKey(const std::string& word, int32_t& key);
 
+// A whole number as scripts write it: decimal digits with an optional minus
+// sign and nothing else (no plus, no hex, no bytes after it).
+bool ParseWholeNumber(const std::string& word, int64_t& value);
+
 // The procedures a script may call.
 bool IsCallableProcedure(const std::string& name);
+
+// "" when an object of the type may hold the value in the field (by its name
+// in a script), else what is wrong. Scripts set objects one field at a time,
+// so the runner checks each object again, whole, before the game moves it.
+std::string ObjectFieldProblem(int32_t type, const std::string& field, int64_t value);
 
 }  // namespace quorbital

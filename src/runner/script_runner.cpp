@@ -1,5 +1,7 @@
 #include "runner/script_runner.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "render/png_file.h"
@@ -35,10 +37,10 @@ public:
         tapped_.clear();
         watcher_.Boundary(form_);
         while (ticksLeft_ == 0) {
-            if (failed_ || form_.programEnded || next_ >= script_.commands.size()) return false;
+            if (failure_ != 0 || form_.programEnded || next_ >= script_.commands.size()) return false;
             Execute(script_.commands[next_++]);
         }
-        if (failed_) return false;
+        if (failure_ != 0) return false;
         --ticksLeft_;
         ++tickCount_;
         // Copying every frame shown would cost a quarter of a tick; only the
@@ -50,8 +52,9 @@ public:
             form_.picDES_KeyDown(key);
         }
         events_.clear();
-        platform_.PumpEvents();  // a replay in a window keeps answering the system
-        if (!watcher_.KeepGoing(form_)) {
+        // A replay in a window keeps answering the system, and ends as live
+        // play does when the window is closed or the system asks it to.
+        if (!platform_.PumpEvents() || !watcher_.KeepGoing(form_)) {
             left_ = true;  // the viewer left: the checks still ahead are not a failure
             form_.Unload();
         }
@@ -63,27 +66,32 @@ public:
     // on; a check for a later tick means the game ended too early.
     void CheckTheEnd() {
         if (left_) return;
-        for (; !failed_ && next_ < script_.commands.size(); ++next_) {
+        for (; failure_ == 0 && next_ < script_.commands.size(); ++next_) {
             const ScriptCommand& c = script_.commands[next_];
             if (c.op == ScriptOp::Tick) ticksLeft_ += c.numbers[0];
             if (c.op == ScriptOp::Check) Check(c);
         }
     }
-    bool Failed() const { return failed_; }
+    // 0, or the exit status of a run the script could not go on with.
+    int Failure() const { return failure_; }
 
 private:
     void Execute(const ScriptCommand& c);
     void ExecuteCommand(const ScriptCommand& c);
     void SetObjectField(int32_t t, int32_t i, const std::string& field, int32_t v);
+    int64_t ObjectField(int32_t t, int32_t i, const std::string& field) const;
+    bool ObjectsAreSound();
+    void Fail(int status, int lineNumber, const std::string& problem);
     void Call(const std::string& name);
     void Check(const ScriptCommand& c);
+    void Shot(const ScriptCommand& c);
 
     MainForm& form_;
     Platform& platform_;
     const Script& script_;
     FILE* out_;
     ScriptRunWatcher& watcher_;
-    bool failed_ = false;
+    int failure_ = 0;
     bool left_ = false;
     int64_t lastMatched_ = 0;  // the tick of the last check that passed
     size_t next_ = 0;
@@ -91,7 +99,40 @@ private:
     int64_t tickCount_ = 0;
     std::vector<int32_t> events_;  // key-downs for the handler before the next tick
     std::vector<int32_t> tapped_;  // keys to release after the next tick
+    // The objects the script has set since the game last ran, with the line
+    // that last set each.
+    std::vector<std::pair<int32_t, int32_t>> touched_;
+    int touchedLine_[kTypeCount][kInstanceCount] = {};
 };
+
+constexpr int kMalformedScript = 2;
+constexpr int kShotFailed = 1;
+constexpr const char* kFieldNames[] = {"active", "x",  "y",     "frame", "frameStep", "vx",
+                                       "vy",     "scale", "sheet", "hits", "wrapped"};
+
+void ScriptRunner::Fail(int status, int lineNumber, const std::string& problem) {
+    std::fprintf(stderr, "quorbital: line %d: %s\n", lineNumber, problem.c_str());
+    failure_ = status;
+}
+
+// Fields are set one at a time, so an object is checked whole once the game
+// is about to run: a star switched on keeps the speed 0 it was never given.
+bool ScriptRunner::ObjectsAreSound() {
+    for (const auto& [t, i] : touched_) {
+        const int line = touchedLine_[t][i];
+        touchedLine_[t][i] = 0;
+        if (form_.objActive[t][i] == kFalse || failure_ != 0) continue;
+        for (const char* field : kFieldNames) {
+            const std::string problem = ObjectFieldProblem(t, field, ObjectField(t, i, field));
+            if (problem.empty()) continue;
+            Fail(kMalformedScript, line,
+                 "object " + std::to_string(t) + " " + std::to_string(i) + " cannot move: " + problem);
+            break;
+        }
+    }
+    touched_.clear();
+    return failure_ == 0;
+}
 
 void ScriptRunner::Execute(const ScriptCommand& c) {
     ExecuteCommand(c);
@@ -130,16 +171,24 @@ void ScriptRunner::ExecuteCommand(const ScriptCommand& c) {
         case ScriptOp::Picture:
             form_.ReplaceSheetPicture(static_cast<int32_t>(c.numbers[0]), static_cast<int32_t>(c.numbers[1]));
             break;
-        case ScriptOp::Tick: ticksLeft_ = c.numbers[0]; break;
-        case ScriptOp::Call: Call(c.name); break;
+        case ScriptOp::Tick:
+            if (ObjectsAreSound()) ticksLeft_ = c.numbers[0];
+            break;
+        case ScriptOp::Call:
+            if (ObjectsAreSound()) Call(c.name);
+            break;
         case ScriptOp::Timer:
             form_.timer1Interval = value == 1 ? 1 : 0;
             form_.timer2Interval = value == 2 ? 1 : 0;
             form_.timer3Interval = value == 3 ? 1 : 0;
             break;
-        case ScriptOp::Obj:
-            SetObjectField(value, static_cast<int32_t>(c.numbers[1]), c.name, static_cast<int32_t>(c.numbers[2]));
+        case ScriptOp::Obj: {
+            const auto t = value, i = static_cast<int32_t>(c.numbers[1]);
+            SetObjectField(t, i, c.name, static_cast<int32_t>(c.numbers[2]));
+            if (touchedLine_[t][i] == 0) touched_.emplace_back(t, i);
+            touchedLine_[t][i] = c.lineNumber;
             break;
+        }
         case ScriptOp::Top: form_.typeTop[value] = static_cast<int32_t>(c.numbers[1]); break;
         case ScriptOp::Set: {
             const ScriptVariable* v = FindScriptVariable(c.name);
@@ -151,25 +200,24 @@ void ScriptRunner::ExecuteCommand(const ScriptCommand& c) {
             std::fprintf(out_, "%s\n", DumpState(form_, tickCount_).c_str());
             std::fflush(out_);
             break;
-        case ScriptOp::Shot: {
-            // What the player sees: the frame last shown (moving things are
-            // erased again after it), or the play surface before any frame.
-            const Surface& frame = platform_.LastFrame().pixels.empty() ? form_.picDES : platform_.LastFrame();
-            RgbPicture picture{frame.width, frame.height, {}};
-            picture.rgb.reserve(frame.pixels.size() * 3);
-            for (uint16_t v : frame.pixels) {
-                const Colour colour = ColourFrom565(v);
-                picture.rgb.push_back(static_cast<uint8_t>(colour & 0xFF));
-                picture.rgb.push_back(static_cast<uint8_t>((colour >> 8) & 0xFF));
-                picture.rgb.push_back(static_cast<uint8_t>((colour >> 16) & 0xFF));
-            }
-            std::string error;
-            if (!WritePng(c.name, picture, error))
-                std::fprintf(stderr, "quorbital: line %d: cannot write %s: %s\n", c.lineNumber, c.name.c_str(),
-                             error.c_str());
-            break;
-        }
+        case ScriptOp::Shot: Shot(c); break;
     }
+}
+
+void ScriptRunner::Shot(const ScriptCommand& c) {
+    // What the player sees: the frame last shown (moving things are erased
+    // again after it), or the play surface before any frame.
+    const Surface& frame = platform_.LastFrame().pixels.empty() ? form_.picDES : platform_.LastFrame();
+    RgbPicture picture{frame.width, frame.height, {}};
+    picture.rgb.reserve(frame.pixels.size() * 3);
+    for (uint16_t v : frame.pixels) {
+        const Colour colour = ColourFrom565(v);
+        picture.rgb.push_back(static_cast<uint8_t>(colour & 0xFF));
+        picture.rgb.push_back(static_cast<uint8_t>((colour >> 8) & 0xFF));
+        picture.rgb.push_back(static_cast<uint8_t>((colour >> 16) & 0xFF));
+    }
+    std::string error;
+    if (!WritePng(c.name, picture, error)) Fail(kShotFailed, c.lineNumber, "cannot write " + c.name + ": " + error);
 }
 
 void ScriptRunner::Check(const ScriptCommand& c) {
@@ -177,7 +225,7 @@ void ScriptRunner::Check(const ScriptCommand& c) {
     if (tick != tickCount_ || ticksLeft_ != 0) {
         std::fprintf(stderr, "quorbital: line %d: the game ended at tick %lld, before the check at tick %lld\n",
                      c.lineNumber, static_cast<long long>(tickCount_), static_cast<long long>(tick));
-        failed_ = true;
+        failure_ = kCheckFailed;
         return;
     }
     const uint64_t actual = StateHash(form_);
@@ -191,7 +239,7 @@ void ScriptRunner::Check(const ScriptCommand& c) {
                  "tick %lld): %s differ\n",
                  c.lineNumber, static_cast<long long>(tick), static_cast<long long>(lastMatched_),
                  StateGroupName(static_cast<StateGroup>(group)));
-    failed_ = true;
+    failure_ = kCheckFailed;
 }
 
 void ScriptRunner::SetObjectField(int32_t t, int32_t i, const std::string& field, int32_t v) {
@@ -207,6 +255,21 @@ void ScriptRunner::SetObjectField(int32_t t, int32_t i, const std::string& field
     else if (field == "sheet") f.objSheet[t][i] = v;
     else if (field == "hits") f.objHits[t][i] = v;
     else if (field == "wrapped") f.objWrapped[t][i] = static_cast<Flag>(v);
+}
+
+int64_t ScriptRunner::ObjectField(int32_t t, int32_t i, const std::string& field) const {
+    const MainForm& f = form_;
+    if (field == "active") return f.objActive[t][i];
+    if (field == "x") return f.objX[t][i];
+    if (field == "y") return f.objY[t][i];
+    if (field == "frame") return f.objFrame[t][i];
+    if (field == "frameStep") return f.objFrameStep[t][i];
+    if (field == "vx") return f.objVX[t][i];
+    if (field == "vy") return f.objVY[t][i];
+    if (field == "scale") return f.objScale[t][i];
+    if (field == "sheet") return f.objSheet[t][i];
+    if (field == "hits") return f.objHits[t][i];
+    return f.objWrapped[t][i];
 }
 
 void ScriptRunner::Call(const std::string& name) {
@@ -241,11 +304,21 @@ int RunScript(MainForm& form, Platform& platform, const Script& script, FILE* ou
         }
         form.paths.scoresFile = privateScores.path();
     }
+    PrepareScriptedRun(platform, script);
+    if (!StartUp(form, platform)) return form.exitStatus;
+    return RunStartedScript(form, platform, script, out, &w);
+}
+
+void PrepareScriptedRun(Platform& platform, const Script& script) {
     platform.SetFixedSeed(StartUpSeed(script));
     platform.SetScriptedKeys(true);
     platform.SetSoundLog(true);
     platform.KeepFrames(ShotBeforeNextTick(script, 0));
-    if (!StartUp(form, platform)) return form.exitStatus;
+}
+
+int RunStartedScript(MainForm& form, Platform& platform, const Script& script, FILE* out, ScriptRunWatcher* watcher) {
+    ScriptRunWatcher noWatcher;
+    ScriptRunWatcher& w = watcher ? *watcher : noWatcher;
     w.Started(form);
     ScriptRunner runner(form, platform, script, out, w);
     form.eventPump = &runner;
@@ -257,7 +330,7 @@ int RunScript(MainForm& form, Platform& platform, const Script& script, FILE* ou
     runner.CheckTheEnd();
     w.Finished(form);
     form.Unload();  // puts the display back after a replay in a window
-    return runner.Failed() ? kCheckFailed : form.exitStatus;
+    return runner.Failure() != 0 ? runner.Failure() : form.exitStatus;
 }
 
 }  // namespace quorbital

@@ -29,8 +29,16 @@ public:
 };
 
 // Returns the exit status: 0 when the script ends or the program quits,
-// 3 when a `check` line finds the game in another state.
+// 3 when a `check` line finds the game in another state, 2 when the script
+// sets up something the game cannot run, 1 when a shot cannot be written.
 int RunScript(MainForm& form, Platform& platform, const Script& script, FILE* out,
               ScriptRunWatcher* watcher = nullptr);
+
+// The two halves of RunScript after its own top-20 file, for callers that
+// start the game their own way: the platform set up for a scripted run
+// (before start-up), and the script's lines run on the started game.
+void PrepareScriptedRun(Platform& platform, const Script& script);
+int RunStartedScript(MainForm& form, Platform& platform, const Script& script, FILE* out,
+                     ScriptRunWatcher* watcher = nullptr);
 
 }  // namespace quorbital

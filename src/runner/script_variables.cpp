@@ -11,7 +11,7 @@ constexpr int32_t kAny = 1000000000;  // far from overflowing in a long game
 #define FLAG(n) {#n, nullptr, &MainForm::n, INT16_MIN, INT16_MAX}
 
 const ScriptVariable kVariables[] = {
-    RANGED(galaxy, 1, kGalaxies + 1), NUMBER(score),          RANGED(shipsLeft, -1, 100),      NUMBER(shipDamage),
+    RANGED(galaxy, 1, kGalaxies), NUMBER(score),          RANGED(shipsLeft, -1, 100),      NUMBER(shipDamage),
     NUMBER(shieldMax),     FLAG(shipLost),         FLAG(gameOver),         FLAG(paused),
     NUMBER(readyCount),    NUMBER(readyLength),    FLAG(galaxyCleared),    NUMBER(timeUnits),
     NUMBER(timeTicks),     NUMBER(timeUnitLength), RANGED(blastMode, 1, 7),      NUMBER(fireCount),

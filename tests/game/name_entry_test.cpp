@@ -242,7 +242,7 @@ TEST(NameEntryScript, AScoreLevelWithRankTenIsNamedStoredAndShown) {
     TempDir dir;
     const std::string out = RunScript(dir,
                                       "tick 3\n"
-                                      "set score 45375\nset galaxy 11\nset screenId 6\ncall EndGame\n"
+                                      "set score 45375\nset galaxy 10\nset screenId 6\ncall EndGame\n"
                                       "tick 2\ndump\n"
                                       "tap s\ntick\ntap t\ntick\ntap a\ntick\ntap x\ntick\ntap backspace\ntick\n"
                                       "tap r\ntick\ntap enter\ntick\ndump\n");

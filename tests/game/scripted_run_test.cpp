@@ -52,13 +52,59 @@ TEST(ScriptedRun, EscOnTheMenuEndsTheRunWithStatusZero) {
 
 TEST(ScriptedRun, AMalformedLineIsNamedAndEndsWithStatusTwo) {
     TempDir dir;
-    for (const std::string bad : {"jump 3", "down f1", "set nosuchvariable 1", "obj 2 300 x 5", "tick many",
-                                  "obj 2 0 sheet 40", "obj 2 0 scale -5", "set galaxy 12", "set blastMode 0"}) {
+    const std::string withNul("tick 11\0junk", 12);
+    for (const std::string& bad : std::vector<std::string>{
+             "jump 3", "down f1", "set nosuchvariable 1", "obj 2 300 x 5", "tick many", "obj 2 0 sheet 40",
+             "obj 2 0 scale -5", "set galaxy 12", "set blastMode 0",
+             // Values the game cannot hold: past the hull table, a division
+             // by zero, past the galaxy tables, beyond any count.
+             "obj 0 0 frame 40", "obj 0 0 frame -1", "obj 13 1 vx 0", "obj 13 1 vy 0", "set galaxy 11",
+             "set galaxy 0", "tick 99999999999999999999", "seed -1", "seed 4294967296", "top 3 256",
+             // Bytes that are no part of a line.
+             withNul, "tick\x01", "dump\x7f", "tick +3", "tick 0x10", "tick 1 2"}) {
         const ScriptRun run = RunScriptedGame(dir, "tick\n# a comment\n\n" + bad + "\ndump\n", dir.File("dtt.dat"));
         EXPECT_EQ(run.status, 2) << bad;
         EXPECT_TRUE(run.out.empty()) << bad;
         EXPECT_NE(ReadFile(dir.File("stderr.txt")).find("line 4"), std::string::npos) << bad;
     }
+}
+
+TEST(ScriptedRun, AnObjectTheGameCannotMoveIsMalformedAtItsLastLine) {
+    TempDir dir;
+    // Switched on, the star keeps the speed 0 it was never given.
+    const ScriptRun run = RunScriptedGame(dir, "top 13 3\nobj 13 3 x 5\nobj 13 3 active -1\ntick\ndump\n",
+                                          dir.File("dtt.dat"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_NE(ReadFile(dir.File("stderr.txt")).find("line 3: object 13 3 cannot move: a star's vx must not be 0"),
+              std::string::npos)
+        << ReadFile(dir.File("stderr.txt"));
+    // Given its speed before the game runs, it is sound.
+    const ScriptRun fixed = RunScriptedGame(
+        dir, "top 13 3\nobj 13 3 active -1\nobj 13 3 vx 2\nobj 13 3 vy -1\ntick\ndump\n", dir.File("dtt.dat"));
+    EXPECT_EQ(fixed.status, 0) << ReadFile(dir.File("stderr.txt"));
+}
+
+TEST(ScriptedRun, AShotThatCannotBeWrittenEndsTheRunWithAMessageAndStatusOne) {
+    TempDir dir;
+    const ScriptRun run =
+        RunScriptedGame(dir, "tick\nshot " + dir.File("no-such-folder/x.png") + "\ndump\n", dir.File("dtt.dat"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_NE(ReadFile(dir.File("stderr.txt")).find("line 2: cannot write " + dir.File("no-such-folder/x.png")),
+              std::string::npos)
+        << ReadFile(dir.File("stderr.txt"));
+}
+
+TEST(ScriptedRun, CarriageReturnsTabsAndCommentsBelongToLines) {
+    TempDir dir;
+    const ScriptRun run = RunScriptedGame(dir, "seed\t7\r\ntick 3 # three ticks \x01 of anything\r\ndump\r\n",
+                                          dir.File("dtt.dat"));
+    EXPECT_EQ(run.status, 2) << "a control byte is refused in a comment too";
+    const ScriptRun clean =
+        RunScriptedGame(dir, "seed\t7\r\ntick 3 # three ticks, \xc3\xa9t\xc3\xa9\r\ndump\r\n", dir.File("dtt.dat"));
+    EXPECT_EQ(clean.status, 0) << ReadFile(dir.File("stderr.txt"));
+    EXPECT_NE(clean.out.find("{\"tick\":3,"), std::string::npos) << clean.out;
 }
 
 TEST(ScriptedRun, SettingUpAScene) {
