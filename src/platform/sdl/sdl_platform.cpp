@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/message_text.h"
@@ -52,6 +53,17 @@ std::string LockFilePath() {
     return "/tmp/quorbital-" + std::to_string(getuid()) + ".lock";
 }
 
+// Without a display SDL falls back to a window nobody can see, and the game
+// would play on unseen. Such a driver is used only when asked for by name
+// (SDL_VIDEODRIVER), as tests do.
+bool HasRealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && *asked;
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(SdlOptions options)
@@ -77,6 +89,12 @@ bool SdlPlatform::Start() {
         return false;
     }
     videoStarted_ = true;
+    if (!HasRealDisplay()) {
+        std::fprintf(stderr,
+                     "quorbital: there is no display to open (neither DISPLAY nor WAYLAND_DISPLAY is set); start "
+                     "the game from a desktop, or run a script with --headless --script FILE\n");
+        return false;
+    }
     gamepads_.Start(options_.settings ? options_.settings->Effective().deadzone : Settings{}.deadzone);
     // The frame wait sleeps to just before its deadline: a 1 ns timer slack
     // instead of the default 50 us lets it wake on time.
