@@ -177,7 +177,7 @@ TEST_F(AsteroidTest, GatheringFreeSlotsTakesTheLowestFirstAndGrowsTheRange) {
         form->typeTop[kRock] = c.top;
         int32_t list[kSlotListSize] = {};
         const int32_t last = form->GatherFreeSlots(kRock, c.n, list);
-        EXPECT_EQ(std::vector<int32_t>(list, list + last + 1), c.slots) << "top " << c.top << " n " << c.n;
+        EXPECT_EQ(std::vector<int32_t>(list, list + (last + 1)), c.slots) << "top " << c.top << " n " << c.n;
         EXPECT_EQ(form->typeTop[kRock], c.newTop);
     }
 }
