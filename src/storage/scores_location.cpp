@@ -23,7 +23,8 @@ constexpr off_t kLargestCarriedFile = 64 * 1024;
 
 // The whole of a regular file no larger than kLargestCarriedFile.
 bool ReadSmallFile(const std::string& path, std::vector<char>& bytes) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO under the old file's name must not stop the start.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat info;
     bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kLargestCarriedFile;

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include "storage/regular_file.h"
 #include "storage/xdg_dirs.h"
 
 namespace quorbital {
@@ -146,24 +148,16 @@ std::string DefaultSettingsFile() {
 Settings LoadSettings(const std::string& path, std::string& message) {
     Settings settings;
     message.clear();
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        if (errno != ENOENT) message = FileProblem(path, std::strerror(errno));
+    // Only a regular file of a settings file's size is read: a FIFO or a
+    // device under its name would otherwise stop the game from starting.
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    errno = 0;
+    if (!ReadRegularFile(path, kMaxFileBytes, bytes, reason)) {
+        if (errno != ENOENT) message = FileProblem(path, reason);
         return settings;
     }
-    std::string text(kMaxFileBytes + 1, '\0');
-    const size_t size = std::fread(text.data(), 1, text.size(), file);
-    const int readError = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (readError != 0) {
-        message = FileProblem(path, std::strerror(readError));
-        return settings;
-    }
-    if (size > kMaxFileBytes) {
-        message = FileProblem(path, "larger than a settings file can be");
-        return settings;
-    }
-    text.resize(size);
+    const std::string text(bytes.begin(), bytes.end());
     std::string problem;
     const int problems = ParseSettings(text, settings, problem);
     if (problems > 0) {

@@ -1,5 +1,6 @@
 // Where the player's files are kept: the XDG folders and the top-20 file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -98,6 +99,12 @@ TEST_F(ScoresLocation, TheFirstStartCarriesTheOldTableOverByteForByte) {
 
 TEST_F(ScoresLocation, AnUnreadableOldTableIsNotCarried) {
     std::filesystem::create_directory(game.File("dtt.dat"));  // unreadable as a file, even by root
+    EXPECT_EQ(Locate(), PlayersFile());
+    EXPECT_FALSE(std::filesystem::exists(PlayersFile()));
+}
+
+TEST_F(ScoresLocation, AFifoUnderTheOldTablesNameNeitherBlocksTheStartNorIsCarried) {
+    ASSERT_EQ(mkfifo(game.File("dtt.dat").c_str(), 0600), 0);  // a plain open would wait for a writer
     EXPECT_EQ(Locate(), PlayersFile());
     EXPECT_FALSE(std::filesystem::exists(PlayersFile()));
 }

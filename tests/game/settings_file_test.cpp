@@ -1,5 +1,6 @@
 // The player's settings file: reading it whatever it holds, writing it whole.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -108,14 +109,20 @@ TEST(SettingsFile, LoadingSaysWhatIsWrongInOneLineAndNeverFails) {
                            "could not be read");
     EXPECT_EQ(message.find('\n'), std::string::npos);
 
-    // A folder where the file should be, and a file far too large to be one.
+    // A folder where the file should be, a FIFO (which must not stop the
+    // start waiting for a writer), and a file far too large to be one.
     std::filesystem::create_directory(dir.File("folder.ini"));
     EXPECT_EQ(LoadSettings(dir.File("folder.ini"), message), Settings());
-    EXPECT_EQ(message, "quorbital: " + dir.File("folder.ini") + ": Is a directory; the default settings are used");
+    EXPECT_EQ(message, "quorbital: " + dir.File("folder.ini") +
+                           ": it is a folder, not a file; the default settings are used");
+    ASSERT_EQ(mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
+    EXPECT_EQ(LoadSettings(dir.File("fifo.ini"), message), Settings());
+    EXPECT_EQ(message, "quorbital: " + dir.File("fifo.ini") +
+                           ": it is not a regular file; the default settings are used");
     const std::string huge = dir.File("huge.ini");
     std::ofstream(huge) << std::string(1 << 20, '#');
     EXPECT_EQ(LoadSettings(huge, message), Settings());
-    EXPECT_EQ(message, "quorbital: " + huge + ": larger than a settings file can be; the default settings are used");
+    EXPECT_EQ(message, "quorbital: " + huge + ": it is larger than 65536 bytes; the default settings are used");
 }
 
 TEST(SettingsFile, SavingCreatesTheFolderAndReplacesTheFileWhole) {
