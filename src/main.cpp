@@ -4,6 +4,7 @@
 // Every game played is recorded (see replay/).
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +60,18 @@ int ReportMissingData(const std::vector<std::string>& looked, bool headless) {
     return 1;
 }
 
+// A replay may come from anyone: watching or timing it never writes a
+// picture to a path the replay names. Recorded games hold no `shot` lines.
+void DropShots(quorbital::Script& script, const std::string& file) {
+    auto& commands = script.commands;
+    const auto shot = [](const quorbital::ScriptCommand& c) { return c.op == quorbital::ScriptOp::Shot; };
+    const auto dropped = std::count_if(commands.begin(), commands.end(), shot);
+    if (dropped == 0) return;
+    commands.erase(std::remove_if(commands.begin(), commands.end(), shot), commands.end());
+    std::fprintf(stderr, "quorbital: %s: %ld 'shot' line(s) ignored, a replay writes no pictures\n", file.c_str(),
+                 static_cast<long>(dropped));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +101,7 @@ int main(int argc, char** argv) {
         std::string file = timedemo ? options.timedemo : options.replay;
         if (file == "best" && (file = quorbital::BestReplayFile(paths.scoresFile)).empty()) return 1;
         if (!LoadScript(file, script)) return kUsageError;
+        DropShots(script, file);
         options.script = file;
         options.headless = timedemo && !options.windowed;
     }

@@ -50,6 +50,16 @@ TEST(ShippedReplay, IsALongGalaxyTenGameWithTheAlienTheFinalPhaseAndAVictory) {
         EXPECT_NE(run.out.find(field), std::string::npos) << field;
 }
 
+TEST(SharedReplay, WritesNoPictureWhereItsShotLinesPoint) {
+    TempDir dir;
+    const std::string picture = dir.File("written-by-replay.png");
+    std::ofstream(dir.File("shared.replay")) << "seed 7\ntick 3\nshot " << picture << "\ntick 2\n";
+    const ScriptRun run = Timedemo(dir, dir.File("shared.replay"), dir.File("dtt.dat"));
+    EXPECT_EQ(run.status, 0) << ReadFile(dir.File("stderr.txt"));
+    EXPECT_FALSE(std::ifstream(picture).good());
+    EXPECT_NE(ReadFile(dir.File("stderr.txt")).find("'shot' line(s) ignored"), std::string::npos);
+}
+
 TEST(ShippedReplay, TimesOnOneLineAndLeavesTheTableAlone) {
     TempDir dir;
     std::ofstream(dir.File("dtt.dat")) << "not a table";
