@@ -29,14 +29,14 @@ std::string ReadVolume(const char* text, int& volume) {
 
 // One option: its name, the name of its value (nullptr when it takes none),
 // its line in --help, and what it does. apply returns "" or what is wrong.
-struct OptionSpec {
+struct OptionEntry {
     const char* name;
     const char* value;
     const char* help;
     std::string (*apply)(Options& options, const char* value);
 };
 
-const OptionSpec kOptions[] = {
+const OptionEntry kOptions[] = {
     {"--fullscreen", nullptr, "start in full screen (Alt+Enter or F11 switches)",
      [](Options& o, const char*) { o.fullscreen = true, o.windowed = false; return std::string(); }},
     {"--window", nullptr, "start in a window",
@@ -103,9 +103,9 @@ constexpr const char* kKeysHelp =
     "  name entry          up / down choose the character under the cursor (A-Z, 0-9,\n"
     "                      space); right or A takes it and moves on; B or left deletes\n";
 
-const OptionSpec* FindOption(std::string_view name) {
-    for (const OptionSpec& spec : kOptions)
-        if (name == spec.name) return &spec;
+const OptionEntry* FindOption(std::string_view name) {
+    for (const OptionEntry& entry : kOptions)
+        if (name == entry.name) return &entry;
     return nullptr;
 }
 
@@ -121,10 +121,10 @@ void PrintHelp(FILE* out) {
                  "       quorbital --headless --script FILE [OPTION]...\n"
                  "A single-player arcade space shooter. Without --headless a script is\n"
                  "replayed in a real window in real time.\n\nOptions:\n");
-    for (const OptionSpec& spec : kOptions) {
-        std::string left = spec.name;
-        if (spec.value) left += std::string(" ") + spec.value;
-        std::string help = spec.help;  // continuation lines line up under the first
+    for (const OptionEntry& entry : kOptions) {
+        std::string left = entry.name;
+        if (entry.value) left += std::string(" ") + entry.value;
+        std::string help = entry.help;  // continuation lines line up under the first
         for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
             help.insert(at + 1, kHelpIndent, ' ');
         std::fprintf(out, "  %-20s%s\n", left.c_str(), help.c_str());
@@ -143,14 +143,14 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& options,
             arg = arg.substr(0, equals);
         }
         if (arg == "-h") arg = "--help";
-        const OptionSpec* spec = FindOption(arg);
-        if (!spec) {
+        const OptionEntry* entry = FindOption(arg);
+        if (!entry) {
             Complain(err, (arg.starts_with("-") ? "unknown option '" : "unexpected argument '") + std::string(argv[i]) +
                               "'");
             return OptionsOutcome::kUsageError;
         }
-        if (!spec->value && hasInlineValue) {
-            Complain(err, std::string(spec->name) + " takes no value");
+        if (!entry->value && hasInlineValue) {
+            Complain(err, std::string(entry->name) + " takes no value");
             return OptionsOutcome::kUsageError;
         }
         if (arg == "--help") {
@@ -162,18 +162,18 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& options,
             return OptionsOutcome::kDone;
         }
         const char* value = nullptr;
-        if (spec->value) {
+        if (entry->value) {
             if (hasInlineValue) {
                 value = inlineValue.c_str();
             } else if (i + 1 < argc) {
                 value = argv[++i];
             } else {
-                Complain(err, std::string(spec->name) + " needs a value (" + spec->value + ")");
+                Complain(err, std::string(entry->name) + " needs a value (" + entry->value + ")");
                 return OptionsOutcome::kUsageError;
             }
         }
-        if (const std::string problem = spec->apply(options, value); !problem.empty()) {
-            Complain(err, std::string(spec->name) + " " + problem);
+        if (const std::string problem = entry->apply(options, value); !problem.empty()) {
+            Complain(err, std::string(entry->name) + " " + problem);
             return OptionsOutcome::kUsageError;
         }
     }
