@@ -3,13 +3,17 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <numeric>
 
 #include "render/png_file.h"
+#include "render/png_rgb8_reader.h"
 #include "storage/regular_file.h"
 
 namespace quorbital {
@@ -60,14 +64,33 @@ void KeepDecoded(const PictureFile& file) {
     Decoded()[file.path] = DecodedPicture{size, written, *file.out};
 }
 
-void ConvertTo565(const RgbPicture& picture, Surface& out) {
-    out.Resize(picture.width, picture.height);
-    const uint8_t* p = picture.rgb.data();
-    for (uint16_t& v : out.pixels) {
-        v = ColourTo565(Rgb(p[0], p[1], p[2]));
-        p += 3;
+// Stores a picture's rows as the game's 565 pixels as they are read.
+class SurfaceSink : public RgbRowSink {
+public:
+    explicit SurfaceSink(Surface& surface) : surface_(surface) {}
+    void Begin(int32_t width, int32_t height) override { surface_.Resize(width, height); }
+    void Row(int32_t y, const uint8_t* rgb) override {
+        uint16_t* out = surface_.Row(y);
+        const int32_t last = surface_.width - 1;
+        // Four bytes read at each pixel are its colour as the game writes
+        // colours, 0x..BBGGRR, with the next pixel's red on top, which the
+        // conversion leaves out: one load a pixel instead of three. The
+        // last pixel of the row has no fourth byte after it.
+        if constexpr (std::endian::native == std::endian::little) {
+            for (int32_t x = 0; x < last; ++x) {
+                Colour colour;
+                std::memcpy(&colour, rgb + 3 * x, sizeof colour);
+                out[x] = ColourTo565(colour);
+            }
+        } else {
+            for (int32_t x = 0; x < last; ++x) out[x] = ColourTo565(Rgb(rgb[3 * x], rgb[3 * x + 1], rgb[3 * x + 2]));
+        }
+        out[last] = ColourTo565(Rgb(rgb[3 * last], rgb[3 * last + 1], rgb[3 * last + 2]));
     }
-}
+
+private:
+    Surface& surface_;
+};
 
 // The message that names the file and says what it must be.
 std::string Unusable(const PictureFile& file, const std::string& why) {
@@ -102,14 +125,13 @@ std::string CheckHeader(const PictureFile& file) {
     return problem;
 }
 
-std::string Decode(const PictureFile& file) {
+std::string Decode(const PictureFile& file, PngBuffers& buffers) {
     if (FromDecoded(file)) return "";
-    RgbPicture picture;
     std::string error;
     // The size is checked again: the file may have changed since its header was.
     const PictureSize expected{file.width, file.height};
-    if (!ReadPng(file.path, picture, error, &expected)) return Unusable(file, error);
-    ConvertTo565(picture, *file.out);
+    SurfaceSink sink(*file.out);
+    if (!ReadPng(file.path, sink, error, &expected, &buffers)) return Unusable(file, error);
     KeepDecoded(file);
     return "";
 }
@@ -126,6 +148,13 @@ bool PictureLoader::Check(std::vector<PictureFile> files, std::string& message) 
     files_ = std::move(files);
     errors_.assign(files_.size(), std::string());
     next_ = 0;
+    // The largest first: the two threads then finish at about the same time,
+    // instead of one decoding a big sheet alone at the end.
+    order_.resize(files_.size());
+    std::iota(order_.begin(), order_.end(), size_t{0});
+    std::stable_sort(order_.begin(), order_.end(), [this](size_t a, size_t b) {
+        return int64_t{files_[a].width} * files_[a].height > int64_t{files_[b].width} * files_[b].height;
+    });
     for (const PictureFile& file : files_) {
         message = CheckHeader(file);
         if (!message.empty()) return false;
@@ -137,7 +166,8 @@ void PictureLoader::Start() { thread_ = std::thread([this] { DecodeAll(); }); }
 
 // Both threads take the next file still to do; each file is decoded once.
 void PictureLoader::DecodeAll() {
-    for (size_t i = next_++; i < files_.size(); i = next_++) errors_[i] = Decode(files_[i]);
+    PngBuffers buffers;
+    for (size_t i = next_++; i < order_.size(); i = next_++) errors_[order_[i]] = Decode(files_[order_[i]], buffers);
 }
 
 bool PictureLoader::Finish(std::string& message) {

@@ -46,6 +46,7 @@ private:
     void DecodeAll();
 
     std::vector<PictureFile> files_;
+    std::vector<size_t> order_;        // the files in the order they are decoded
     std::vector<std::string> errors_;  // one per file, "" when it decoded
     std::atomic<size_t> next_{0};
     std::thread thread_;

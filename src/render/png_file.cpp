@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "render/png_rgb8_reader.h"
 #include "storage/regular_file.h"
 
 namespace quorbital {
@@ -15,6 +16,20 @@ namespace {
 
 // Without an expected size, a picture may hold at most this many pixels.
 constexpr uint64_t kMaxPixels = uint64_t{8192} * 8192;
+// Files up to this size are read whole and tried on the quick reader first;
+// the game's largest picture file is under 2 MB.
+constexpr uint64_t kQuickReadMaxBytes = 64 * 1024 * 1024;
+
+// The game's own pictures, read whole and decoded by the quick reader. False
+// for any file it leaves to libpng; the descriptor is back at the start then.
+bool ReadQuickly(int fd, uint64_t size, const PictureSize* expected, RgbRowSink& out, PngBuffers& buffers) {
+    if (size > kQuickReadMaxBytes) return false;
+    const std::span<uint8_t> bytes = PngBuffers::Room(buffers.file, size);
+    const bool decoded = ReadFully(fd, bytes.data(), bytes.size()) == static_cast<long>(size) &&
+                         ReadRgb8Png(bytes.data(), bytes.size(), expected, kMaxPixels, out, buffers);
+    if (!decoded) lseek(fd, 0, SEEK_SET);
+    return decoded;
+}
 
 struct FileCloser {
     FILE* file;
@@ -23,12 +38,8 @@ struct FileCloser {
     }
 };
 
-}  // namespace
-
-bool ReadPng(const std::string& path, RgbPicture& out, std::string& error, const PictureSize* expected) {
-    uint64_t size = 0;
-    const int fd = OpenRegularFile(path, size, error);
-    if (fd < 0) return false;
+// Any PNG, through libpng's own conversions, from the start of the file.
+bool ReadWithLibpng(int fd, RgbRowSink& out, std::string& error, const PictureSize* expected) {
     FileCloser closer{fdopen(fd, "rb")};
     if (!closer.file) {
         error = std::strerror(errno);
@@ -53,15 +64,54 @@ bool ReadPng(const std::string& path, RgbPicture& out, std::string& error, const
         return false;
     }
     image.format = PNG_FORMAT_RGB;
-    out.width = static_cast<int32_t>(image.width);
-    out.height = static_cast<int32_t>(image.height);
-    out.rgb.assign(PNG_IMAGE_SIZE(image), 0);
-    if (!png_image_finish_read(&image, nullptr, out.rgb.data(), 0, nullptr)) {
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
         error = image.message[0] ? image.message : "damaged PNG picture";
         png_image_free(&image);
         return false;
     }
+    const auto width = static_cast<int32_t>(image.width), height = static_cast<int32_t>(image.height);
+    out.Begin(width, height);
+    for (int32_t y = 0; y < height; ++y) out.Row(y, rgb.data() + static_cast<size_t>(y) * width * 3);
     return true;
+}
+
+// Keeps the rows as they come.
+class PictureSink : public RgbRowSink {
+public:
+    explicit PictureSink(RgbPicture& picture) : picture_(picture) {}
+    void Begin(int32_t width, int32_t height) override {
+        picture_.width = width;
+        picture_.height = height;
+        picture_.rgb.resize(static_cast<size_t>(width) * height * 3);
+    }
+    void Row(int32_t y, const uint8_t* rgb) override {
+        const size_t rowBytes = static_cast<size_t>(picture_.width) * 3;
+        std::memcpy(picture_.rgb.data() + y * rowBytes, rgb, rowBytes);
+    }
+
+private:
+    RgbPicture& picture_;
+};
+
+}  // namespace
+
+bool ReadPng(const std::string& path, RgbRowSink& out, std::string& error, const PictureSize* expected,
+             PngBuffers* buffers) {
+    uint64_t size = 0;
+    const int fd = OpenRegularFile(path, size, error);
+    if (fd < 0) return false;
+    PngBuffers once;
+    if (ReadQuickly(fd, size, expected, out, buffers ? *buffers : once)) {
+        close(fd);
+        return true;
+    }
+    return ReadWithLibpng(fd, out, error, expected);
+}
+
+bool ReadPng(const std::string& path, RgbPicture& out, std::string& error, const PictureSize* expected) {
+    PictureSink sink(out);
+    return ReadPng(path, sink, error, expected);
 }
 
 bool WritePng(const std::string& path, const RgbPicture& picture, std::string& error) {

@@ -11,11 +11,6 @@ void Surface::Resize(int32_t w, int32_t h) {
     pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
 }
 
-uint16_t ColourTo565(Colour c) {
-    const uint32_t r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
-    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
-}
-
 Colour ColourFrom565(uint16_t v) {
     const uint32_t r5 = (v >> 11) & 31, g6 = (v >> 5) & 63, b5 = v & 31;
     return Rgb((r5 << 3) | (r5 >> 2), (g6 << 2) | (g6 >> 4), (b5 << 3) | (b5 >> 2));

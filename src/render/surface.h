@@ -28,7 +28,10 @@ using Colour = uint32_t;
 constexpr Colour kInvalidColour = 0xFFFFFFFFu;  // read outside a surface
 
 constexpr Colour Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
-uint16_t ColourTo565(Colour c);
+constexpr uint16_t ColourTo565(Colour c) {
+    const uint32_t r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+    return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
 Colour ColourFrom565(uint16_t v);
 
 // The colour of one pixel, or kInvalidColour outside the surface.
