@@ -65,7 +65,8 @@ std::string ReplayFileName(long long unixTime, int32_t score, int32_t galaxy, bo
     tm local{};
     localtime_r(&t, &local);
     char name[160];
-    const std::string serialText = serial > 1 ? "-" + std::to_string(serial) : "";
+    std::string serialText;
+    if (serial > 1) serialText.append("-").append(std::to_string(serial));
     std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d-%02d-%02d_score-%06d_galaxy-%02d%s%s%s",
                   local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
                   std::clamp(score, 0, 9999999), std::clamp(galaxy, 0, 99), serialText.c_str(),
