@@ -98,7 +98,8 @@ public:
 
     // --- Keyboard. Keys are the game's key codes (kKeyLeft, 'A', ...).
     // Handles the system's pending events; false once the player or the system
-    // asks the program to end (window closed, SIGINT, SIGTERM).
+    // has asked the program to end (window closed, SIGINT, SIGTERM), and on
+    // every call after that.
     virtual bool PumpEvents() = 0;
     // The next key-down event since the last call, oldest first.
     virtual bool NextKeyDown(int32_t& key) = 0;

@@ -289,11 +289,13 @@ void SdlPlatform::CloseGameWindow() {
 
 // --- Keyboard.
 
+// A request to quit (the window closed, SIGINT, SIGTERM) comes as one event,
+// but holds from then on: the pause loop, which lets events through, stops
+// on it and returns to the main loop, which must see it again to end.
 bool SdlPlatform::PumpEvents() {
     SDL_Event event;
-    bool keepGoing = true;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) keepGoing = false;
+        if (event.type == SDL_QUIT) quitRequested_ = true;
         if (HandleDesktopEvent(event) || HandleVolumeKey(event) || gamepads_.HandleEvent(event)) continue;
         if (event.type == SDL_KEYDOWN) {
             const int32_t key = GameKeyFromSdl(event.key.keysym);
@@ -303,7 +305,7 @@ bool SdlPlatform::PumpEvents() {
     int32_t presses[GamepadInput::kMaxPresses];
     const int count = gamepads_.Poll(presses);
     for (int i = 0; i < count && queueCount_ < kQueueSize; ++i) queue_[(queueHead_ + queueCount_++) % kQueueSize] = presses[i];
-    return keepGoing;
+    return !quitRequested_;
 }
 
 void SdlPlatform::SetInputContext(const InputContext& context) { gamepads_.Input().SetContext(context); }

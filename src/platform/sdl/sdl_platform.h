@@ -95,6 +95,7 @@ private:
     bool modeChanged_ = false;
     int lockFd_ = -1;
     std::string rendererName_;
+    bool quitRequested_ = false;  // once asked, every later PumpEvents says so
     std::unique_ptr<SdlAudio> audio_;
     SdlGamepads gamepads_;
     static constexpr int kQueueSize = 256;
