@@ -127,6 +127,7 @@ public:
     Flag ReadSpaceKey();
     void picDES_KeyDown(int32_t keyCode);
     // Music and sound (app/sound.cpp).
+    void PrepareMusic();  // the sounds read ahead, while the splash shows
     void OpenMusic();
     void PlayMusic(const char* file);
     void StopMusic();

@@ -14,6 +14,13 @@ constexpr const char* kTunes[] = {"G12.MUS", "G56.MUS", "G34.MUS", "G78.MUS", "G
 
 }  // namespace
 
+// The effects and tunes can be read while the splash shows; OpenMusic then
+// finds them ready.
+void MainForm::PrepareMusic() {
+    platform.PrepareAudio(paths.dataDir, kEffects, static_cast<int>(std::size(kEffects)), kTunes,
+                          static_cast<int>(std::size(kTunes)));
+}
+
 // Opens the sound device and loads every effect and tune once, so nothing
 // is read from disk during play.
 void MainForm::OpenMusic() {

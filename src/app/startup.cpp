@@ -29,8 +29,10 @@ void MainForm::Randomize() { rng.Seed(platform.RandomSeed()); }
 
 bool MainForm::Form1_Load() {
     // The main window's pictures come with it; without them there is no game.
-    // They are checked now and decoded while the splash shows.
+    // They are checked now and decoded while the splash shows, as are the
+    // sounds read.
     if (!StartLoadingPictures()) return false;
+    PrepareMusic();
     ReadTop20();
     platform.HideCursor();
 

@@ -122,6 +122,10 @@ public:
     }
 
     // --- Sound and music.
+    // May start reading the effects and tunes that OpenAudio will be given,
+    // so that opening them later is quick. Nothing is heard from it.
+    virtual void PrepareAudio(const std::string& /*dataDir*/, const char* const* /*effects*/, int /*effectCount*/,
+                              const char* const* /*tunes*/, int /*tuneCount*/) {}
     // Opens the audio device and loads every effect and tune once.
     virtual void OpenAudio(const std::string& dataDir, const char* const* effects, int effectCount,
                            const char* const* tunes, int tuneCount) = 0;

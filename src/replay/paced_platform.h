@@ -50,6 +50,10 @@ public:
     void CloseGameWindow() override { inner_.CloseGameWindow(); }
     bool PumpEvents() override { return inner_.PumpEvents(); }
     bool NextKeyDown(int32_t& key) override { return inner_.NextKeyDown(key); }
+    void PrepareAudio(const std::string& dataDir, const char* const* effects, int effectCount,
+                      const char* const* tunes, int tuneCount) override {
+        inner_.PrepareAudio(dataDir, effects, effectCount, tunes, tuneCount);
+    }
     void OpenAudio(const std::string& dataDir, const char* const* effects, int effectCount, const char* const* tunes,
                    int tuneCount) override {
         inner_.OpenAudio(dataDir, effects, effectCount, tunes, tuneCount);

@@ -2,8 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
-
-#include "storage/regular_file.h"
+#include <utility>
 
 namespace quorbital {
 
@@ -16,11 +15,7 @@ constexpr int kEffectChannel = 0;
 // Music and an effect playing together must not clip: each keeps 3 dB of
 // headroom, which leaves their loudest moments just under full scale.
 constexpr int kEffectVolume = MIX_MAX_VOLUME * 71 / 100;  // -3 dB
-constexpr int32_t kMusicGainMillibel = -300;
 constexpr float kBackgroundMusicGain = 0.3f;  // about -10 dB: still there, out of the way
-// The game's own effects and tunes are a few hundred kilobytes; anything far
-// larger is not one of them and is not worth the memory.
-constexpr size_t kMaxSoundFileBytes = 16 * 1024 * 1024;
 constexpr int kRampsPerSecond = 25;  // a change of volume glides over 40 ms
 
 }  // namespace
@@ -52,30 +47,15 @@ SdlAudio::~SdlAudio() {
     Mix_CloseAudio();
 }
 
-// A missing, unreadable or oversized file stays silent; the game goes on
-// without it.
-void SdlAudio::LoadEffect(const std::string& path, const char* name) {
+void SdlAudio::Adopt(SoundFiles files) {
     if (!open_) return;
-    std::vector<uint8_t> bytes;
-    std::string ignored;
-    if (!ReadRegularFile(path, kMaxSoundFileBytes, bytes, ignored)) return;
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!memory) return;
-    if (Mix_Chunk* chunk = Mix_LoadWAV_RW(memory, 1)) effects_.push_back({name, chunk});  // a copy of its own
-}
-
-void SdlAudio::LoadTune(const std::string& path, const char* name) {
-    if (!open_) return;
-    std::vector<uint8_t> bytes;
-    std::string ignored;
-    if (!ReadRegularFile(path, kMaxSoundFileBytes, bytes, ignored)) return;
-    openmpt_module* module = openmpt_module_create_from_memory2(
-        bytes.data(), bytes.size(), openmpt_log_func_silent, nullptr, openmpt_error_func_ignore, nullptr, nullptr,
-        nullptr, nullptr);
-    if (!module) return;
-    openmpt_module_set_repeat_count(module, -1);  // loops until stopped or replaced
-    openmpt_module_set_render_param(module, OPENMPT_MODULE_RENDER_MASTERGAIN_MILLIBEL, kMusicGainMillibel);
-    tunes_.push_back({name, module});
+    for (const LoadedEffect& effect : files.effects) {
+        SDL_RWops* memory = SDL_RWFromConstMem(effect.wav.data(), static_cast<int>(effect.wav.size()));
+        if (!memory) continue;
+        // The chunk is a copy of its own, in the device's format.
+        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(memory, 1)) effects_.push_back({effect.name, chunk});
+    }
+    for (LoadedTune& tune : files.tunes) tunes_.push_back({tune.name, std::exchange(tune.module, nullptr)});
 }
 
 void SdlAudio::PlayEffect(const char* name) {

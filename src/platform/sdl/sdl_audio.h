@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gain_ramp.h"
+#include "platform/sdl/sound_files.h"
 
 namespace quorbital {
 
@@ -21,8 +22,9 @@ public:
     bool Open();
     ~SdlAudio();
 
-    void LoadEffect(const std::string& path, const char* name);
-    void LoadTune(const std::string& path, const char* name);
+    // Takes the effects and tunes read for the game; the effects are
+    // converted for the device here.
+    void Adopt(SoundFiles files);
     void PlayEffect(const char* name);
     void PlayTune(const char* name);
     void StopTune();

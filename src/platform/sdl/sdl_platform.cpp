@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/message_text.h"
 #include "platform/screenshots.h"
@@ -19,6 +20,7 @@
 #include "platform/sdl/sdl_desktop_identity.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sound_files.h"
 #include "storage/settings_file.h"
 
 namespace quorbital {
@@ -331,14 +333,26 @@ bool SdlPlatform::OsKeyDown(int32_t key) {
 
 // --- Sound.
 
+void SdlPlatform::PrepareAudio(const std::string& dataDir, const char* const* effects, int effectCount,
+                               const char* const* tunes, int tuneCount) {
+    if (options_.noSound || soundLoader_) return;
+    soundLoader_ = std::make_unique<SoundLoader>(SoundList(dataDir, effects, effectCount, tunes, tuneCount));
+}
+
+// The sounds read ahead are taken when they are the ones asked for; the
+// device itself opens now, when the game is about to play.
 void SdlPlatform::OpenAudio(const std::string& dataDir, const char* const* effects, int effectCount,
                             const char* const* tunes, int tuneCount) {
     if (options_.noSound) return;  // the game plays on in silence, as with no sound card
+    const SoundList list(dataDir, effects, effectCount, tunes, tuneCount);
+    SoundFiles files;
+    if (soundLoader_ && soundLoader_->List() == list) files = soundLoader_->Take();
+    else files.Load(list);
+    soundLoader_.reset();
     audio_ = std::make_unique<SdlAudio>();
     if (!audio_->Open()) return;
     ApplyVolumes();
-    for (int i = 0; i < effectCount; ++i) audio_->LoadEffect(dataDir + "/" + effects[i], effects[i]);
-    for (int i = 0; i < tuneCount; ++i) audio_->LoadTune(dataDir + "/" + tunes[i], tunes[i]);
+    audio_->Adopt(std::move(files));
 }
 
 void SdlPlatform::CloseAudio() { audio_.reset(); }

@@ -15,6 +15,7 @@
 namespace quorbital {
 
 class SdlAudio;
+class SoundLoader;
 class ScreenshotWriter;
 class SettingsStore;
 
@@ -52,6 +53,8 @@ public:
     bool PumpEvents() override;
     bool NextKeyDown(int32_t& key) override;
     void SetInputContext(const InputContext& context) override;
+    void PrepareAudio(const std::string& dataDir, const char* const* effects, int effectCount,
+                      const char* const* tunes, int tuneCount) override;
     void OpenAudio(const std::string& dataDir, const char* const* effects, int effectCount,
                    const char* const* tunes, int tuneCount) override;
     void CloseAudio() override;
@@ -96,6 +99,7 @@ private:
     int lockFd_ = -1;
     std::string rendererName_;
     bool quitRequested_ = false;  // once asked, every later PumpEvents says so
+    std::unique_ptr<SoundLoader> soundLoader_;  // reading the sounds while the splash shows
     std::unique_ptr<SdlAudio> audio_;
     SdlGamepads gamepads_;
     static constexpr int kQueueSize = 256;
