@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +13,7 @@
 
 #include "render/png_file.h"
 #include "render/png_rgb8_reader.h"
+#include "render/surface_sink.h"
 #include "storage/regular_file.h"
 
 namespace quorbital {
@@ -63,34 +63,6 @@ void KeepDecoded(const PictureFile& file) {
     std::lock_guard lock(decodedMutex);
     Decoded()[file.path] = DecodedPicture{size, written, *file.out};
 }
-
-// Stores a picture's rows as the game's 565 pixels as they are read.
-class SurfaceSink : public RgbRowSink {
-public:
-    explicit SurfaceSink(Surface& surface) : surface_(surface) {}
-    void Begin(int32_t width, int32_t height) override { surface_.Resize(width, height); }
-    void Row(int32_t y, const uint8_t* rgb) override {
-        uint16_t* out = surface_.Row(y);
-        const int32_t last = surface_.width - 1;
-        // Four bytes read at each pixel are its colour as the game writes
-        // colours, 0x..BBGGRR, with the next pixel's red on top, which the
-        // conversion leaves out: one load a pixel instead of three. The
-        // last pixel of the row has no fourth byte after it.
-        if constexpr (std::endian::native == std::endian::little) {
-            for (int32_t x = 0; x < last; ++x) {
-                Colour colour;
-                std::memcpy(&colour, rgb + 3 * x, sizeof colour);
-                out[x] = ColourTo565(colour);
-            }
-        } else {
-            for (int32_t x = 0; x < last; ++x) out[x] = ColourTo565(Rgb(rgb[3 * x], rgb[3 * x + 1], rgb[3 * x + 2]));
-        }
-        out[last] = ColourTo565(Rgb(rgb[3 * last], rgb[3 * last + 1], rgb[3 * last + 2]));
-    }
-
-private:
-    Surface& surface_;
-};
 
 // The message that names the file and says what it must be.
 std::string Unusable(const PictureFile& file, const std::string& why) {

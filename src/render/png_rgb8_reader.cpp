@@ -139,7 +139,8 @@ bool FiltersExist(std::span<const uint8_t> rows, size_t storedRowBytes) {
 }
 
 // Undoes one row's filter. prior is the row above, already unfiltered, or
-// all zeros for the first row.
+// all zeros for the first row. The first pixel has nothing on its left
+// (zeros), so it is done apart and the loops over the rest need no test.
 void Unfilter(Filter filter, const uint8_t* in, const uint8_t* prior, uint8_t* out, size_t length) {
     constexpr size_t b = kBytesPerPixel;
     switch (filter) {
@@ -147,19 +148,21 @@ void Unfilter(Filter filter, const uint8_t* in, const uint8_t* prior, uint8_t* o
             std::memcpy(out, in, length);
             return;
         case Filter::kSub:
-            for (size_t i = 0; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + (i >= b ? out[i - b] : 0));
+            std::memcpy(out, in, b);
+            for (size_t i = b; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + out[i - b]);
             return;
         case Filter::kUp:
             for (size_t i = 0; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + prior[i]);
             return;
         case Filter::kAverage:
-            for (size_t i = 0; i < length; ++i)
-                out[i] = static_cast<uint8_t>(in[i] + (((i >= b ? out[i - b] : 0) + prior[i]) >> 1));
+            for (size_t i = 0; i < b; ++i) out[i] = static_cast<uint8_t>(in[i] + (prior[i] >> 1));
+            for (size_t i = b; i < length; ++i) out[i] = static_cast<uint8_t>(in[i] + ((out[i - b] + prior[i]) >> 1));
             return;
         case Filter::kPaeth:
-            for (size_t i = 0; i < length; ++i)
-                out[i] = static_cast<uint8_t>(
-                    in[i] + Paeth(i >= b ? out[i - b] : 0, prior[i], i >= b ? prior[i - b] : 0));
+            // With left and upper left both zero, the predictor is the pixel above.
+            for (size_t i = 0; i < b; ++i) out[i] = static_cast<uint8_t>(in[i] + prior[i]);
+            for (size_t i = b; i < length; ++i)
+                out[i] = static_cast<uint8_t>(in[i] + Paeth(out[i - b], prior[i], prior[i - b]));
             return;
     }
 }
