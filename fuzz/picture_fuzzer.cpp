@@ -21,24 +21,11 @@ namespace {
 
 constexpr uint64_t kQuickMaxPixels = 1 << 20;
 
-class Collect : public RgbRowSink {
-public:
-    void Begin(int32_t width, int32_t height) override {
-        picture.width = width;
-        picture.height = height;
-        picture.rgb.assign(static_cast<size_t>(width) * height * 3, 0);
-    }
-    void Row(int32_t y, const uint8_t* rgb) override {
-        std::memcpy(picture.rgb.data() + static_cast<size_t>(y) * picture.width * 3, rgb,
-                    static_cast<size_t>(picture.width) * 3);
-    }
-    RgbPicture picture;
-};
-
 void QuickReaderAgreesWithLibpng(const uint8_t* data, size_t size) {
-    Collect quick;
+    RgbPicture quick;
+    RgbPictureSink sink(quick);
     PngBuffers buffers;
-    if (!ReadRgb8Png(data, size, nullptr, kQuickMaxPixels, quick, buffers)) return;
+    if (!ReadRgb8Png(data, size, nullptr, kQuickMaxPixels, sink, buffers)) return;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -46,7 +33,7 @@ void QuickReaderAgreesWithLibpng(const uint8_t* data, size_t size) {
     image.format = PNG_FORMAT_RGB;
     std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
     Require(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) != 0, "libpng decodes it too");
-    Require(rgb == quick.picture.rgb, "the same pixels from both readers");
+    Require(rgb == quick.rgb, "the same pixels from both readers");
 }
 
 void BigEndian(std::vector<uint8_t>& out, uint32_t v) {

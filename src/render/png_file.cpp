@@ -76,24 +76,6 @@ bool ReadWithLibpng(int fd, RgbRowSink& out, std::string& error, const PictureSi
     return true;
 }
 
-// Keeps the rows as they come.
-class PictureSink : public RgbRowSink {
-public:
-    explicit PictureSink(RgbPicture& picture) : picture_(picture) {}
-    void Begin(int32_t width, int32_t height) override {
-        picture_.width = width;
-        picture_.height = height;
-        picture_.rgb.resize(static_cast<size_t>(width) * height * 3);
-    }
-    void Row(int32_t y, const uint8_t* rgb) override {
-        const size_t rowBytes = static_cast<size_t>(picture_.width) * 3;
-        std::memcpy(picture_.rgb.data() + y * rowBytes, rgb, rowBytes);
-    }
-
-private:
-    RgbPicture& picture_;
-};
-
 }  // namespace
 
 bool ReadPng(const std::string& path, RgbRowSink& out, std::string& error, const PictureSize* expected,
@@ -109,8 +91,19 @@ bool ReadPng(const std::string& path, RgbRowSink& out, std::string& error, const
     return ReadWithLibpng(fd, out, error, expected);
 }
 
+void RgbPictureSink::Begin(int32_t width, int32_t height) {
+    picture_.width = width;
+    picture_.height = height;
+    picture_.rgb.resize(static_cast<size_t>(width) * height * 3);
+}
+
+void RgbPictureSink::Row(int32_t y, const uint8_t* rgb) {
+    const size_t rowBytes = static_cast<size_t>(picture_.width) * 3;
+    std::memcpy(picture_.rgb.data() + y * rowBytes, rgb, rowBytes);
+}
+
 bool ReadPng(const std::string& path, RgbPicture& out, std::string& error, const PictureSize* expected) {
-    PictureSink sink(out);
+    RgbPictureSink sink(out);
     return ReadPng(path, sink, error, expected);
 }
 

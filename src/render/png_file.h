@@ -30,6 +30,17 @@ public:
     virtual void Row(int32_t y, const uint8_t* rgb) = 0;
 };
 
+// Keeps the rows in a picture of the caller's.
+class RgbPictureSink : public RgbRowSink {
+public:
+    explicit RgbPictureSink(RgbPicture& picture) : picture_(picture) {}
+    void Begin(int32_t width, int32_t height) override;
+    void Row(int32_t y, const uint8_t* rgb) override;
+
+private:
+    RgbPicture& picture_;
+};
+
 // Reads any PNG (palette, grey, alpha and 16-bit ones are converted to RGB;
 // alpha is dropped). Returns false with a reason in error when the file is
 // missing, not a regular file, not a readable PNG, or of another size than

@@ -14,29 +14,11 @@
 #include <vector>
 
 #include "main_form.h"
+#include "temp_dir.h"
 #include "platform/headless_platform.h"
 #include "runner/runner.h"
 
 namespace quorbital::testing {
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorbital-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 // The real program run from a script, as tools outside the project run it:
 // its exit status and what it printed (the dump lines). What it says on

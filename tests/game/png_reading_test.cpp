@@ -120,24 +120,33 @@ RgbPicture ReadWithLibpng(const std::string& bytes) {
     return picture;
 }
 
-// The rows as the quick reader hands them over.
-class Collect : public RgbRowSink {
-public:
-    void Begin(int32_t width, int32_t height) override {
-        picture.width = width;
-        picture.height = height;
-        picture.rgb.assign(static_cast<size_t>(width) * height * 3, 0);
-        ++begun;
-    }
-    void Row(int32_t y, const uint8_t* rgb) override {
-        std::memcpy(picture.rgb.data() + static_cast<size_t>(y) * picture.width * 3, rgb, picture.width * 3);
-    }
+// The quick reader's picture; an empty one (0 x 0) when it leaves the bytes
+// to libpng, which also shows that nothing reached the picture.
+RgbPicture ReadQuickly(const std::string& bytes, PngBuffers& buffers, const PictureSize* expected = nullptr) {
     RgbPicture picture;
-    int begun = 0;
-};
+    RgbPictureSink sink(picture);
+    const bool taken =
+        ReadRgb8Png(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), expected, kAnySize, sink, buffers);
+    EXPECT_EQ(taken, picture.width != 0);
+    return picture;
+}
 
-bool ReadQuickly(const std::string& bytes, Collect& out, PngBuffers& buffers, const PictureSize* expected = nullptr) {
-    return ReadRgb8Png(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), expected, kAnySize, out, buffers);
+// ReadPng on the bytes written to a file: true with the picture, or false
+// with libpng's reason.
+bool ReadFromFile(const std::string& bytes, RgbPicture& picture, std::string& error) {
+    TempDir dir;
+    std::ofstream(dir.File("p.png"), std::ios::binary) << bytes;
+    return ReadPng(dir.File("p.png"), picture, error);
+}
+
+// The quick reader does not take the bytes, and ReadPng gives libpng's picture.
+void ExpectLeftToLibpng(const std::string& bytes) {
+    PngBuffers buffers;
+    EXPECT_EQ(ReadQuickly(bytes, buffers).width, 0);
+    RgbPicture read;
+    std::string error;
+    ASSERT_TRUE(ReadFromFile(bytes, read, error)) << error;
+    EXPECT_EQ(read.rgb, ReadWithLibpng(bytes).rgb);
 }
 
 class PlainPictures : public ::testing::TestWithParam<PngKind> {};
@@ -147,12 +156,11 @@ TEST_P(PlainPictures, AreReadQuicklyExactlyAsLibpngReadsThem) {
     ASSERT_FALSE(bytes.empty());
     const RgbPicture expected = ReadWithLibpng(bytes);
     ASSERT_EQ(expected.width, 13);
-    Collect quick;
     PngBuffers buffers;
-    ASSERT_TRUE(ReadQuickly(bytes, quick, buffers));
-    EXPECT_EQ(quick.picture.width, expected.width);
-    EXPECT_EQ(quick.picture.height, expected.height);
-    EXPECT_EQ(quick.picture.rgb, expected.rgb);
+    const RgbPicture quick = ReadQuickly(bytes, buffers);
+    EXPECT_EQ(quick.width, expected.width);
+    EXPECT_EQ(quick.height, expected.height);
+    EXPECT_EQ(quick.rgb, expected.rgb);
 }
 
 INSTANTIATE_TEST_SUITE_P(PngReading, PlainPictures,
@@ -174,17 +182,7 @@ class OtherPictures : public ::testing::TestWithParam<PngKind> {};
 TEST_P(OtherPictures, AreLeftToLibpng) {
     const std::string bytes = WritePngBytes(GetParam());
     ASSERT_FALSE(bytes.empty());
-    Collect quick;
-    PngBuffers buffers;
-    EXPECT_FALSE(ReadQuickly(bytes, quick, buffers));
-    EXPECT_EQ(quick.begun, 0);
-
-    TempDir dir;
-    std::ofstream(dir.File("p.png"), std::ios::binary) << bytes;
-    RgbPicture read;
-    std::string error;
-    ASSERT_TRUE(ReadPng(dir.File("p.png"), read, error)) << error;
-    EXPECT_EQ(read.rgb, ReadWithLibpng(bytes).rgb);
+    ExpectLeftToLibpng(bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,16 +251,11 @@ class DamagedPictures : public ::testing::TestWithParam<Damage> {};
 TEST_P(DamagedPictures, AreRefusedAndReadPngSaysWhy) {
     std::string bytes = WritePngBytes(PngKind{"plain"});
     GetParam().apply(bytes);
-    Collect quick;
     PngBuffers buffers;
-    EXPECT_FALSE(ReadQuickly(bytes, quick, buffers));
-    EXPECT_EQ(quick.begun, 0);
-
-    TempDir dir;
-    std::ofstream(dir.File("p.png"), std::ios::binary) << bytes;
+    EXPECT_EQ(ReadQuickly(bytes, buffers).width, 0);
     RgbPicture read;
     std::string error;
-    EXPECT_FALSE(ReadPng(dir.File("p.png"), read, error));
+    EXPECT_FALSE(ReadFromFile(bytes, read, error));
     EXPECT_FALSE(error.empty());
 }
 
@@ -287,15 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PngReading, APictureWithoutItsEndIsLeftToLibpng) {
     std::string bytes = WritePngBytes(PngKind{"plain"});
     bytes.resize(bytes.size() - 12);
-    Collect quick;
-    PngBuffers buffers;
-    EXPECT_FALSE(ReadQuickly(bytes, quick, buffers));
-    TempDir dir;
-    std::ofstream(dir.File("p.png"), std::ios::binary) << bytes;
-    RgbPicture read;
-    std::string error;
-    ASSERT_TRUE(ReadPng(dir.File("p.png"), read, error)) << error;
-    EXPECT_EQ(read.rgb, ReadWithLibpng(bytes).rgb);
+    ExpectLeftToLibpng(bytes);
 }
 
 // The point of the quick reader: the game's own pictures are all of its kind.
@@ -305,9 +290,9 @@ TEST(PngReading, EveryPictureOfTheGameIsReadQuicklyAndAsLibpngReadsIt) {
     for (const auto& entry : std::filesystem::directory_iterator(std::string(QUORBITAL_DATA_DIR) + "/pictures")) {
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        Collect quick;
-        ASSERT_TRUE(ReadQuickly(bytes, quick, buffers)) << entry.path();
-        EXPECT_EQ(quick.picture.rgb, ReadWithLibpng(bytes).rgb) << entry.path();
+        const RgbPicture quick = ReadQuickly(bytes, buffers);
+        ASSERT_NE(quick.width, 0) << entry.path();
+        EXPECT_EQ(quick.rgb, ReadWithLibpng(bytes).rgb) << entry.path();
         ++pictures;
     }
     EXPECT_GT(pictures, 0);
@@ -315,12 +300,11 @@ TEST(PngReading, EveryPictureOfTheGameIsReadQuicklyAndAsLibpngReadsIt) {
 
 TEST(PngReading, APictureOfAnotherSizeThanExpectedIsLeftToLibpng) {
     const std::string bytes = WritePngBytes(PngKind{"plain"});
-    Collect quick;
     PngBuffers buffers;
     const PictureSize wrong{13, 8};
-    EXPECT_FALSE(ReadQuickly(bytes, quick, buffers, &wrong));
+    EXPECT_EQ(ReadQuickly(bytes, buffers, &wrong).width, 0);
     const PictureSize right{13, 7};
-    EXPECT_TRUE(ReadQuickly(bytes, quick, buffers, &right));
+    EXPECT_EQ(ReadQuickly(bytes, buffers, &right).width, 13);
 }
 
 // Buffers kept from a large picture must not leak into a smaller one read
@@ -330,9 +314,9 @@ TEST(PngReading, BuffersCarryNothingFromOnePictureToTheNext) {
     for (int width : {40, 13, 29}) {
         // Averaging uses the row above even in the first row, where it is zeros.
         const std::string bytes = WritePngBytes(PngKind{"average", PNG_COLOR_TYPE_RGB, 8, PNG_FILTER_AVG}, width, 9);
-        Collect quick;
-        ASSERT_TRUE(ReadQuickly(bytes, quick, buffers));
-        EXPECT_EQ(quick.picture.rgb, ReadWithLibpng(bytes).rgb) << width;
+        const RgbPicture quick = ReadQuickly(bytes, buffers);
+        ASSERT_EQ(quick.width, width);
+        EXPECT_EQ(quick.rgb, ReadWithLibpng(bytes).rgb) << width;
     }
 }
 

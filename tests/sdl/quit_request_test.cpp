@@ -6,10 +6,10 @@
 #include <stdlib.h>
 
 #include <csignal>
-#include <filesystem>
 #include <string>
 
 #include "platform/sdl/sdl_platform.h"
+#include "temp_dir.h"
 
 namespace quorbital::testing {
 namespace {
@@ -22,10 +22,9 @@ struct QuitSource {
 class QuitRequest : public ::testing::TestWithParam<QuitSource> {};
 
 TEST_P(QuitRequest, HoldsForEveryLaterPump) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quorbital-quit-XXXXXX").string();
-    const std::string folder = mkdtemp(pattern.data());
+    const TempDir folder;  // for the lock beside a game someone plays
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
     {
         SdlPlatform platform(SdlOptions{nullptr, "", true});
         ASSERT_TRUE(platform.Start());
@@ -34,7 +33,6 @@ TEST_P(QuitRequest, HoldsForEveryLaterPump) {
         EXPECT_FALSE(platform.PumpEvents());  // seen by the pause loop
         EXPECT_FALSE(platform.PumpEvents());  // and again by the main loop
     }
-    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(SdlPlatform, QuitRequest,

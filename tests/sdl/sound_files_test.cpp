@@ -16,6 +16,7 @@
 
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sound_files.h"
+#include "temp_dir.h"
 
 namespace quorbital::testing {
 namespace {
@@ -29,23 +30,6 @@ SoundList GameSounds(const std::string& folder = QUORBITAL_DATA_DIR) {
     return SoundList(folder, kEffects, static_cast<int>(std::size(kEffects)), kTunes,
                      static_cast<int>(std::size(kTunes)));
 }
-
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quorbital-sound-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string File(const std::string& name) const { return path_ + "/" + name; }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 TEST(SoundFiles, EveryEffectAndTuneOfTheGameIsReadAhead) {
     SoundLoader loader(GameSounds());
@@ -65,7 +49,7 @@ TEST(SoundFiles, EveryEffectAndTuneOfTheGameIsReadAhead) {
 // A file that cannot be one of the game's sounds is left out, without
 // waiting on a FIFO; the others are read.
 TEST(SoundFiles, WhatCannotBeReadIsLeftOutAndTheRestIsRead) {
-    Folder folder;
+    TempDir folder;
     std::filesystem::copy_file(std::string(QUORBITAL_DATA_DIR) + "/MOT.DAT", folder.File("MOT.DAT"));
     std::filesystem::copy_file(std::string(QUORBITAL_DATA_DIR) + "/G56.MUS", folder.File("G56.MUS"));
     ASSERT_EQ(mkfifo(folder.File("MOE.DAT").c_str(), 0600), 0);
@@ -102,7 +86,7 @@ class SdlSound : public ::testing::TestWithParam<ReadAhead> {};
 // The tune that starts the menu is heard whether its sounds were read ahead
 // or not, and when what was read ahead is not what was asked for.
 TEST_P(SdlSound, TheMenuTuneIsHeard) {
-    Folder folder;
+    TempDir folder;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", folder.File("heard.raw").c_str(), 1);
