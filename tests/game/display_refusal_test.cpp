@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -15,28 +16,21 @@
 namespace quorbital::testing {
 namespace {
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(DisplayRefusal, WithoutADisplayTheGameSaysSoAndExitsWithOne) {
     TempDir dir;
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=" + dir.path() +
-                                " " + QUORBITAL_EXE + " --window --data " + QUORBITAL_DATA_DIR + " --scores " +
-                                dir.File("dtt.dat") + " >/dev/null 2>" + dir.File("stderr.txt") + " </dev/null";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    EXPECT_EQ(WEXITSTATUS(raw), 1);
-    EXPECT_NE(ReadText(dir.File("stderr.txt")).find("no display to open"), std::string::npos)
-        << ReadText(dir.File("stderr.txt"));
+    const ScriptRun run = RunQuorbital(dir, "--window" + kGameData + " --scores " + dir.File("dtt.dat"),
+                                       "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(FileText(dir.File("stderr.txt")).find("no display to open"), std::string::npos)
+        << FileText(dir.File("stderr.txt"));
 }
 
 // SDL's dummy video stands in for a window; SIGTERM reaches the game the way
 // it does on a desktop.
 TEST(DisplayRefusal, AReplayInAWindowEndsOnSigterm) {
     TempDir dir;
-    std::ofstream(dir.File("script.txt")) << "tick 1000000\n";  // hours of replay
+    // The shot says the replay is past the splash; then come hours of replay.
+    std::ofstream(dir.File("script.txt")) << "tick 1\nshot " << dir.File("started.png") << "\ntick 1000000\n";
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -50,7 +44,9 @@ TEST(DisplayRefusal, AReplayInAWindowEndsOnSigterm) {
               "--scores", scores.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::seconds(4));  // past the 3-second splash, into the replay
+    for (int i = 0; i < 300 && !std::filesystem::exists(dir.File("started.png")); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("started.png"))) << "the replay never started";
     kill(child, SIGTERM);
     int status = 0;
     pid_t ended = 0;
@@ -65,8 +61,8 @@ TEST(DisplayRefusal, AReplayInAWindowEndsOnSigterm) {
         waitpid(child, &status, 0);
         FAIL() << "the replay went on after SIGTERM";
     }
-    ASSERT_TRUE(WIFEXITED(status)) << ReadText(dir.File("stderr.txt"));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadText(dir.File("stderr.txt"));
+    ASSERT_TRUE(WIFEXITED(status)) << FileText(dir.File("stderr.txt"));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << FileText(dir.File("stderr.txt"));
 }
 
 }  // namespace

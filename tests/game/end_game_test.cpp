@@ -12,11 +12,6 @@ constexpr int32_t kPages = 11;
 constexpr int32_t kEndOfGame = 13;
 constexpr int32_t kCongratulations = 12;
 
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The default table: 150000 at rank 1, 135375 at 2, ... 1500 at 19, 375 at 20.
 struct RankCase {
     int32_t score;
@@ -36,7 +31,7 @@ TEST_F(FrontEndTest, AFinalScoreTakesTheFirstRankItReachesAndEqualScoresRankAbov
         form->score = c.score;
         form->galaxy = 4;
         form->screenId = kScreenGameEnded;
-        const std::string fileBefore = FileBytes(scores.File("dtt.dat"));
+        const std::string fileBefore = FileText(scores.File("dtt.dat"));
         int32_t oldScore[kTopRanks + 1];
         GameText oldName[kTopRanks + 1];
         for (int32_t r = 1; r <= kTopRanks; ++r) oldScore[r] = form->topScore[r], oldName[r] = form->topName[r];
@@ -46,7 +41,7 @@ TEST_F(FrontEndTest, AFinalScoreTakesTheFirstRankItReachesAndEqualScoresRankAbov
         EXPECT_EQ(form->menuActive, kTrue);
         EXPECT_EQ(form->timer1Interval, 0);
         EXPECT_STREQ(form->musicFile, "GTT.MUS");
-        EXPECT_EQ(FileBytes(scores.File("dtt.dat")), fileBefore);  // the name entry writes it
+        EXPECT_EQ(FileText(scores.File("dtt.dat")), fileBefore);  // the name entry writes it
         if (c.rank == 0) {
             EXPECT_EQ(form->entryState, 2);
             EXPECT_EQ(form->timer2Interval, 1);

@@ -14,25 +14,25 @@
 #include <vector>
 
 #include "main_form.h"
-#include "temp_dir.h"
+#include "test_files.h"
 #include "platform/headless_platform.h"
 #include "runner/runner.h"
 
 namespace quorbital::testing {
 
-// The real program run from a script, as tools outside the project run it:
-// its exit status and what it printed (the dump lines). What it says on
-// standard error goes to stderr.txt in dir.
+// The real program, as a player or a tool runs it, with the given options and
+// environment (for env: assignments, or -u NAME to leave a variable out), its
+// lock in dir and nothing on its standard input: its exit status and what it
+// printed (the dump lines). What it says on standard error goes to
+// stderr.txt in dir.
 struct ScriptRun {
     int status = -1;
     std::string out;
 };
 
-inline ScriptRun RunScriptedGame(const TempDir& dir, const std::string& script, const std::string& scoresFile) {
-    const std::string scriptFile = dir.File("script.txt");
-    std::ofstream(scriptFile) << script;
-    const std::string command = std::string(QUORBITAL_EXE) + " --headless --script " + scriptFile + " --data " +
-                                QUORBITAL_DATA_DIR + " --scores " + scoresFile + " 2>" + dir.File("stderr.txt");
+inline ScriptRun RunQuorbital(const TempDir& dir, const std::string& options, const std::string& environment = "") {
+    const std::string command = "env " + environment + " XDG_RUNTIME_DIR=" + dir.path() + " " + QUORBITAL_EXE + " " +
+                                options + " 2>" + dir.File("stderr.txt") + " </dev/null";
     ScriptRun run;
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[65536];
@@ -41,6 +41,16 @@ inline ScriptRun RunScriptedGame(const TempDir& dir, const std::string& script, 
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+// The generated data folder, as an option.
+inline const std::string kGameData = std::string(" --data ") + QUORBITAL_DATA_DIR;
+
+// A script run headless as tools outside the project run it.
+inline ScriptRun RunScriptedGame(const TempDir& dir, const std::string& script, const std::string& scoresFile) {
+    const std::string scriptFile = dir.File("script.txt");
+    std::ofstream(scriptFile) << script;
+    return RunQuorbital(dir, "--headless --script " + scriptFile + kGameData + " --scores " + scoresFile);
 }
 
 // "" when the two surfaces hold the same pixels, else how many differ and

@@ -154,39 +154,12 @@ TEST_F(NameEntryTest, AnEmptyNameIsStoredAsSpaces) {
     EXPECT_EQ(file[18].score, 1500);
 }
 
-// Files may grow no larger than this while it lives: every write beyond fails
-// with "File too large", for root as for anyone, whatever way the file is
-// written.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = SIG_DFL;
-};
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A save that fails is told, the old file stays, and the new row stays in the
 // table for as long as the game runs, until a later save takes it.
 TEST_F(NameEntryTest, AFailedSaveIsToldAndTheEntryStaysInTheTable) {
     EndWithScore(130000, 8);  // rank 3
     const std::string path = scores.File("dtt.dat");
-    const std::string before = FileBytes(path);
+    const std::string before = FileText(path);
     ASSERT_EQ(before.size(), 600u);
     Type("NOVA 9");
     {
@@ -197,7 +170,7 @@ TEST_F(NameEntryTest, AFailedSaveIsToldAndTheEntryStaysInTheTable) {
     const std::string& message = platform.messages[0];
     EXPECT_NE(message.find(path), std::string::npos) << message;
     EXPECT_NE(message.find("File too large"), std::string::npos) << message;
-    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(FileText(path), before);
     EXPECT_EQ(form->timer2Interval, 1);
     EXPECT_EQ(Differences(Shown(), ExpectedTop20(3)), "");
     EXPECT_EQ(form->topName[3], "NOVA 9");

@@ -15,11 +15,6 @@
 namespace quorbital::testing {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A short game on the keys, a set-up line and a pause on the way.
 constexpr const char* kPlayedScript =
     "seed 5\ntick 3\ntap down\ntick 2\ntap up\ntick 2\ntap enter\ntick 50\ndown up ctrl\ntick 40\nup up\n"
@@ -28,16 +23,7 @@ constexpr const char* kPlayedScript =
 
 // The program run from a script with extra options; its status and output.
 ScriptRun RunWith(const TempDir& dir, const std::string& scriptFile, const std::string& options) {
-    const std::string command = std::string(QUORBITAL_EXE) + " --headless --script " + scriptFile + " --data " +
-                                QUORBITAL_DATA_DIR + " " + options + " 2>" + dir.File("stderr.txt");
-    ScriptRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return RunQuorbital(dir, "--headless --script " + scriptFile + kGameData + " " + options);
 }
 
 // Records the played script, then plays the recording with a dump at its end.
@@ -50,7 +36,7 @@ Recorded RecordPlayedScript(const TempDir& dir) {
     Recorded r;
     r.original = RunWith(dir, dir.File("played.txt"),
                          "--scores " + dir.File("a.dat") + " --record " + dir.File("recording.txt"));
-    r.recording = ReadFile(dir.File("recording.txt"));
+    r.recording = FileText(dir.File("recording.txt"));
     return r;
 }
 
@@ -67,7 +53,7 @@ TEST(Recording, AScriptedRunsRecordingReplaysItToTheSameDump) {
     EXPECT_NE(r.recording.find("check 100 "), std::string::npos);
     EXPECT_NE(r.recording.find("check 832 "), std::string::npos) << "the final check";
     const ScriptRun replay = Replay(dir, r.recording + "dump\n");
-    EXPECT_EQ(replay.status, 0) << ReadFile(dir.File("stderr.txt"));
+    EXPECT_EQ(replay.status, 0) << FileText(dir.File("stderr.txt"));
     EXPECT_EQ(replay.out, r.original.out);
     EXPECT_NE(replay.out.find("\"score\":"), std::string::npos);
 }
@@ -91,8 +77,8 @@ TEST(Recording, ATickThatDiffersStopsTheReplayWithStatusThreeAtTheNextCheck) {
         ASSERT_NE(at, std::string::npos) << d.from;
         damaged.replace(at, std::strlen(d.from), d.to);
         EXPECT_EQ(Replay(dir, damaged).status, 3) << d.to;
-        EXPECT_NE(ReadFile(dir.File("stderr.txt")).find(d.says), std::string::npos)
-            << ReadFile(dir.File("stderr.txt"));
+        EXPECT_NE(FileText(dir.File("stderr.txt")).find(d.says), std::string::npos)
+            << FileText(dir.File("stderr.txt"));
     }
 }
 
@@ -107,11 +93,11 @@ TEST(Recording, AReplayPlaysAgainstItsOwnTableAndLeavesThePlayersFileAlone) {
     ASSERT_EQ(original.status, 0);
     ASSERT_NE(original.out.find("\"top20\":[[\"JO "), std::string::npos) << original.out;
     // The player's table has moved on since: the replay still ranks the game first.
-    const std::string players = ReadFile(dir.File("a.dat"));
-    const ScriptRun replay = Replay(dir, ReadFile(dir.File("rec.txt")) + "dump\n", dir.File("a.dat"));
-    EXPECT_EQ(replay.status, 0) << ReadFile(dir.File("stderr.txt"));
+    const std::string players = FileText(dir.File("a.dat"));
+    const ScriptRun replay = Replay(dir, FileText(dir.File("rec.txt")) + "dump\n", dir.File("a.dat"));
+    EXPECT_EQ(replay.status, 0) << FileText(dir.File("stderr.txt"));
     EXPECT_EQ(replay.out, original.out);
-    EXPECT_EQ(ReadFile(dir.File("a.dat")), players);
+    EXPECT_EQ(FileText(dir.File("a.dat")), players);
 }
 
 TEST(Recording, MalformedReplayLinesAreNamed) {
@@ -122,7 +108,7 @@ TEST(Recording, MalformedReplayLinesAreNamed) {
                                   "table 1 1 5 " + std::string(44, 'a'), "picture 2", "picture 2 32"}) {
         const ScriptRun run = RunScriptedGame(dir, "tick\n" + bad + "\n", dir.File("dtt.dat"));
         EXPECT_EQ(run.status, 2) << bad;
-        EXPECT_NE(ReadFile(dir.File("stderr.txt")).find("line 2"), std::string::npos) << bad;
+        EXPECT_NE(FileText(dir.File("stderr.txt")).find("line 2"), std::string::npos) << bad;
     }
 }
 
@@ -150,13 +136,13 @@ TEST_F(LiveRecording, EveryGameIsKeptAndEachReplaysOnItsOwn) {
     const std::vector<ReplayName> replays = ListReplays(folder.path());
     ASSERT_EQ(replays.size(), 2u);
     for (const ReplayName& r : replays) {
-        const std::string recording = ReadFile(folder.File(r.file));
+        const std::string recording = FileText(folder.File(r.file));
         EXPECT_LT(recording.size(), 100000u);
         EXPECT_NE(recording.find("check 300 "), std::string::npos) << r.file;
-        EXPECT_EQ(Replay(folder, recording).status, 0) << r.file << ReadFile(folder.File("stderr.txt"));
+        EXPECT_EQ(Replay(folder, recording).status, 0) << r.file << FileText(folder.File("stderr.txt"));
     }
     // The second game starts from the menu the first one left.
-    EXPECT_NE(ReadFile(folder.File(replays[1].file)).find("set introY "), std::string::npos);
+    EXPECT_NE(FileText(folder.File(replays[1].file)).find("set introY "), std::string::npos);
 }
 
 TEST_F(LiveRecording, TheLastTenGamesStayAndAGameInTheTopTwentyStaysWhileItsEntryStands) {

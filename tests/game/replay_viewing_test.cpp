@@ -13,29 +13,15 @@
 namespace quorbital::testing {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 ScriptRun Timedemo(const TempDir& dir, const std::string& replay, const std::string& scores) {
-    const std::string command = std::string(QUORBITAL_EXE) + " --timedemo " + replay + " --data " +
-                                QUORBITAL_DATA_DIR + " --scores " + scores + " 2>" + dir.File("stderr.txt");
-    ScriptRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return RunQuorbital(dir, "--timedemo " + replay + kGameData + " --scores " + scores);
 }
 
 const std::regex kTimedemoLine(
     R"(ticks (\d+), [0-9.]+ s, \d+ ticks/s, tick work median \d+ us, p99 \d+ us, max \d+ us\n)");
 
 TEST(ShippedReplay, IsALongGalaxyTenGameWithTheAlienTheFinalPhaseAndAVictory) {
-    const std::string replay = ReadFile(QUORBITAL_SHIPPED_REPLAY);
+    const std::string replay = FileText(QUORBITAL_SHIPPED_REPLAY);
     ASSERT_FALSE(replay.empty());
     EXPECT_LT(replay.size(), 100000u);
     for (const char* part : {"set galaxy 9\n", "set timeUnits 20\n", "set alienHits 1000\n", "check 12000 "})
@@ -45,7 +31,7 @@ TEST(ShippedReplay, IsALongGalaxyTenGameWithTheAlienTheFinalPhaseAndAVictory) {
     std::string withDump = replay;
     withDump.insert(withDump.rfind("down esc\n"), "dump\n");  // before Esc on the menu ends it
     const ScriptRun run = RunScriptedGame(dir, withDump, dir.File("dtt.dat"));
-    ASSERT_EQ(run.status, 0) << ReadFile(dir.File("stderr.txt"));
+    ASSERT_EQ(run.status, 0) << FileText(dir.File("stderr.txt"));
     for (const char* field : {"\"galaxy\":10,", "\"gameOver\":0,", "\"alienPhase\":-1", "\"powerPicture\":true", "\"entryName\":\"BENCH\""})
         EXPECT_NE(run.out.find(field), std::string::npos) << field;
 }
@@ -55,25 +41,25 @@ TEST(SharedReplay, WritesNoPictureWhereItsShotLinesPoint) {
     const std::string picture = dir.File("written-by-replay.png");
     std::ofstream(dir.File("shared.replay")) << "seed 7\ntick 3\nshot " << picture << "\ntick 2\n";
     const ScriptRun run = Timedemo(dir, dir.File("shared.replay"), dir.File("dtt.dat"));
-    EXPECT_EQ(run.status, 0) << ReadFile(dir.File("stderr.txt"));
+    EXPECT_EQ(run.status, 0) << FileText(dir.File("stderr.txt"));
     EXPECT_FALSE(std::ifstream(picture).good());
-    EXPECT_NE(ReadFile(dir.File("stderr.txt")).find("'shot' line(s) ignored"), std::string::npos);
+    EXPECT_NE(FileText(dir.File("stderr.txt")).find("'shot' line(s) ignored"), std::string::npos);
 }
 
 TEST(ShippedReplay, TimesOnOneLineAndLeavesTheTableAlone) {
     TempDir dir;
     std::ofstream(dir.File("dtt.dat")) << "not a table";
     const ScriptRun run = Timedemo(dir, QUORBITAL_SHIPPED_REPLAY, dir.File("dtt.dat"));
-    EXPECT_EQ(run.status, 0) << ReadFile(dir.File("stderr.txt"));
+    EXPECT_EQ(run.status, 0) << FileText(dir.File("stderr.txt"));
     std::smatch match;
     ASSERT_TRUE(std::regex_match(run.out, match, kTimedemoLine)) << run.out;
     EXPECT_GT(std::stoi(match[1]), 10000);
-    EXPECT_EQ(ReadFile(dir.File("dtt.dat")), "not a table");
+    EXPECT_EQ(FileText(dir.File("dtt.dat")), "not a table");
 }
 
 TEST(ShippedReplay, ADamagedCopyStopsWithStatusThreeAndItsTick) {
     TempDir dir;
-    std::string replay = ReadFile(QUORBITAL_SHIPPED_REPLAY);
+    std::string replay = FileText(QUORBITAL_SHIPPED_REPLAY);
     const size_t at = replay.find("down ctrl left\n", replay.find("check 3000 "));
     ASSERT_NE(at, std::string::npos);
     replay.replace(at, 14, "down ctrl down");
@@ -81,9 +67,9 @@ TEST(ShippedReplay, ADamagedCopyStopsWithStatusThreeAndItsTick) {
     const ScriptRun run = Timedemo(dir, dir.File("damaged.replay"), dir.File("dtt.dat"));
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(std::regex_match(run.out, kTimedemoLine)) << run.out;
-    EXPECT_TRUE(std::regex_search(ReadFile(dir.File("stderr.txt")),
+    EXPECT_TRUE(std::regex_search(FileText(dir.File("stderr.txt")),
                                   std::regex("differs from the recording at tick 3[01]00 ")))
-        << ReadFile(dir.File("stderr.txt"));
+        << FileText(dir.File("stderr.txt"));
 }
 
 TEST(PacedPlatform, TheGamesClockRunsAtTheChosenSpeedAndStandsStillWhilePaused) {

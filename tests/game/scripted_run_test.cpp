@@ -13,11 +13,6 @@
 namespace quorbital::testing {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(ScriptedRun, FirstDumpShowsTheTitleScreenAndADefaultScoreFileIsMade) {
     TempDir dir;
     const ScriptRun run = RunScriptedGame(dir, "seed 7\ntick 3\ndump\n", dir.File("dtt.dat"));
@@ -27,7 +22,7 @@ TEST(ScriptedRun, FirstDumpShowsTheTitleScreenAndADefaultScoreFileIsMade) {
                               "\"top20\":[[\"turbo blaster zorgo  \",10,150000]", "\"sounds\":[]}"})
         EXPECT_NE(run.out.find(field), std::string::npos) << field << "\n" << run.out;
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
-    const std::string scores = ReadFile(dir.File("dtt.dat"));
+    const std::string scores = FileText(dir.File("dtt.dat"));
     ASSERT_EQ(scores.size(), 600u);
     EXPECT_EQ(static_cast<uint8_t>(scores[0]), 't' ^ 1);
     EXPECT_EQ(static_cast<uint8_t>(scores[599]), '0' ^ (600 % 57));
@@ -65,7 +60,7 @@ TEST(ScriptedRun, AMalformedLineIsNamedAndEndsWithStatusTwo) {
         const ScriptRun run = RunScriptedGame(dir, "tick\n# a comment\n\n" + bad + "\ndump\n", dir.File("dtt.dat"));
         EXPECT_EQ(run.status, 2) << bad;
         EXPECT_TRUE(run.out.empty()) << bad;
-        EXPECT_NE(ReadFile(dir.File("stderr.txt")).find("line 4"), std::string::npos) << bad;
+        EXPECT_NE(FileText(dir.File("stderr.txt")).find("line 4"), std::string::npos) << bad;
     }
 }
 
@@ -76,13 +71,13 @@ TEST(ScriptedRun, AnObjectTheGameCannotMoveIsMalformedAtItsLastLine) {
                                           dir.File("dtt.dat"));
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.out.empty()) << run.out;
-    EXPECT_NE(ReadFile(dir.File("stderr.txt")).find("line 3: object 13 3 cannot move: a star's vx must not be 0"),
+    EXPECT_NE(FileText(dir.File("stderr.txt")).find("line 3: object 13 3 cannot move: a star's vx must not be 0"),
               std::string::npos)
-        << ReadFile(dir.File("stderr.txt"));
+        << FileText(dir.File("stderr.txt"));
     // Given its speed before the game runs, it is sound.
     const ScriptRun fixed = RunScriptedGame(
         dir, "top 13 3\nobj 13 3 active -1\nobj 13 3 vx 2\nobj 13 3 vy -1\ntick\ndump\n", dir.File("dtt.dat"));
-    EXPECT_EQ(fixed.status, 0) << ReadFile(dir.File("stderr.txt"));
+    EXPECT_EQ(fixed.status, 0) << FileText(dir.File("stderr.txt"));
 }
 
 TEST(ScriptedRun, AShotThatCannotBeWrittenEndsTheRunWithAMessageAndStatusOne) {
@@ -91,9 +86,9 @@ TEST(ScriptedRun, AShotThatCannotBeWrittenEndsTheRunWithAMessageAndStatusOne) {
         RunScriptedGame(dir, "tick\nshot " + dir.File("no-such-folder/x.png") + "\ndump\n", dir.File("dtt.dat"));
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.empty()) << run.out;
-    EXPECT_NE(ReadFile(dir.File("stderr.txt")).find("line 2: cannot write " + dir.File("no-such-folder/x.png")),
+    EXPECT_NE(FileText(dir.File("stderr.txt")).find("line 2: cannot write " + dir.File("no-such-folder/x.png")),
               std::string::npos)
-        << ReadFile(dir.File("stderr.txt"));
+        << FileText(dir.File("stderr.txt"));
 }
 
 TEST(ScriptedRun, CarriageReturnsTabsAndCommentsBelongToLines) {
@@ -103,7 +98,7 @@ TEST(ScriptedRun, CarriageReturnsTabsAndCommentsBelongToLines) {
     EXPECT_EQ(run.status, 2) << "a control byte is refused in a comment too";
     const ScriptRun clean =
         RunScriptedGame(dir, "seed\t7\r\ntick 3 # three ticks, \xc3\xa9t\xc3\xa9\r\ndump\r\n", dir.File("dtt.dat"));
-    EXPECT_EQ(clean.status, 0) << ReadFile(dir.File("stderr.txt"));
+    EXPECT_EQ(clean.status, 0) << FileText(dir.File("stderr.txt"));
     EXPECT_NE(clean.out.find("{\"tick\":3,"), std::string::npos) << clean.out;
 }
 

@@ -135,27 +135,6 @@ TEST_F(Top20FileTest, AFileThatIsNotATableIsKeptAsideAndTheDefaultsTakeItsPlace)
     }
 }
 
-// A file-size limit makes the write fail (the game ignores SIGXFSZ rather
-// than die of it in the middle of a save).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST_F(Top20FileTest, AFailedWriteLeavesTheOldFileTheTableInMemoryAndNoLeftovers) {
     form.ReadTop20();
     form.topScore[1] = 777777;

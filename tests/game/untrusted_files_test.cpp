@@ -17,20 +17,6 @@
 namespace quorbital::testing {
 namespace {
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The program with the given options and environment; its exit status. What
-// it says on standard error goes to stderr.txt in dir.
-int RunProgram(const TempDir& dir, const std::string& environment, const std::string& options) {
-    const std::string command = "env " + environment + " XDG_RUNTIME_DIR=" + dir.path() + " " + QUORBITAL_EXE + " " +
-                                options + " >/dev/null 2>" + dir.File("stderr.txt") + " </dev/null";
-    const int raw = std::system(command.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
 // The CRC-32 every PNG chunk ends with.
 uint32_t Crc32(const std::string& bytes) {
     uint32_t crc = 0xFFFFFFFFu;
@@ -104,16 +90,17 @@ TEST(UntrustedFiles, AScriptThatIsNotAFileEndsTheRunWithStatusTwo) {
     std::filesystem::create_directory(dir.File("folder"));
     ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
     for (const char* name : {"folder", "fifo"}) {
-        EXPECT_EQ(RunProgram(dir, "", "--headless --script " + dir.File(name) + " --scores " + dir.File("dtt.dat")), 2)
+        EXPECT_EQ(RunQuorbital(dir, "--headless --script " + dir.File(name) + " --scores " + dir.File("dtt.dat")).status, 2)
             << name;
-        EXPECT_NE(ReadText(dir.File("stderr.txt")).find("cannot read the script " + dir.File(name)),
+        EXPECT_NE(FileText(dir.File("stderr.txt")).find("cannot read the script " + dir.File(name)),
                   std::string::npos)
-            << ReadText(dir.File("stderr.txt"));
+            << FileText(dir.File("stderr.txt"));
     }
 }
 
 // The real sound code, without a screen or a sound card: SDL's dummy video
-// and its disk audio.
+// and its disk audio. Timed, the script runs in the window without the
+// splash's three seconds.
 TEST(UntrustedFiles, FoldersUnderTheNamesOfTunesAndEffectsAreSilentAndPlayGoesOn) {
     TempDir dir;
     const std::string data = dir.File("DATA");
@@ -125,10 +112,12 @@ TEST(UntrustedFiles, FoldersUnderTheNamesOfTunesAndEffectsAreSilentAndPlayGoesOn
     std::filesystem::remove(data + "/MOE.DAT");
     ASSERT_EQ(mkfifo((data + "/MOE.DAT").c_str(), 0600), 0);
     std::ofstream(dir.File("script.txt")) << "tick 3\ntap down\ntick 2\n";
-    const int status = RunProgram(dir, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null",
-                                  "--window --script " + dir.File("script.txt") + " --data " + data +
-                                      " --scores " + dir.File("dtt.dat"));
-    EXPECT_EQ(status, 0) << ReadText(dir.File("stderr.txt"));
+    const int status = RunQuorbital(dir,
+                                    "--window --timedemo " + dir.File("script.txt") + " --data " + data + " --scores " +
+                                        dir.File("dtt.dat"),
+                                    "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null")
+                           .status;
+    EXPECT_EQ(status, 0) << FileText(dir.File("stderr.txt"));
 }
 
 }  // namespace

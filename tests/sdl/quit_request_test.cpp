@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/sdl/sdl_platform.h"
-#include "temp_dir.h"
+#include "test_files.h"
 
 namespace quorbital::testing {
 namespace {

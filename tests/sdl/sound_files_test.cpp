@@ -16,7 +16,7 @@
 
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sound_files.h"
-#include "temp_dir.h"
+#include "test_files.h"
 
 namespace quorbital::testing {
 namespace {
