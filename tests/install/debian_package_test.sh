@@ -12,14 +12,8 @@ for tool in cpack dpkg-deb dpkg-shlibdeps; do
     exit 0
   fi
 done
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/install/scratch_and_failures.sh
+source "$(dirname "$0")/scratch_and_failures.sh"
 
 (cd "$build" && cpack -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
 debs=("$scratch"/quorbital_*.deb)

@@ -7,14 +7,8 @@
 #   installed_game_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=tests/install/scratch_and_failures.sh
+source "$(dirname "$0")/scratch_and_failures.sh"
 
 root="$scratch/root"
 DESTDIR="$root" cmake --install "$build" --prefix /usr >"$scratch/install.log"
