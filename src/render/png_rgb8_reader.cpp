@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ constexpr size_t kChunkFrame = 12;  // length, type, and the CRC after the data
 constexpr uint32_t kHeaderLength = 13;
 constexpr uint32_t kMaxChunkLength = 0x7fffffff;  // the format's own limit
 constexpr int kBytesPerPixel = 3;
+constexpr uint32_t kMaxSide = 1000000;  // libpng's own limit on a picture's width and height
 
 // 8-bit samples, RGB, deflate, the one filter method, no interlacing.
 constexpr uint8_t kPlainHeaderTail[5] = {8, 2, 0, 0, 0};
@@ -31,11 +33,23 @@ bool IsType(const uint8_t* type, const char* name) { return std::memcmp(type, na
 
 // Chunks that leave the pixels of an 8-bit RGB picture as they are stored:
 // the sRGB chunk says what libpng assumes anyway, a palette is only a
-// suggestion for such a picture, and text, time and pixel size are notes.
+// suggestion for such a picture, and the others are notes. The first three
+// belong before the picture data, once each; notes may stand anywhere.
 // Anything else (gamma, chromaticities, a colour profile, a transparent
-// colour, unknown chunks) is libpng's to interpret.
-bool LeavesPixelsAlone(const uint8_t* type) {
-    for (const char* name : {"sRGB", "PLTE", "tEXt", "zTXt", "iTXt", "tIME", "pHYs"})
+// colour, unknown chunks, or those out of place) is libpng's to interpret.
+constexpr const char* kBeforeData[] = {"sRGB", "PLTE", "pHYs"};
+constexpr const char* kNotes[] = {"tEXt", "zTXt", "iTXt", "tIME"};
+constexpr int kBeforeDataCount = static_cast<int>(std::size(kBeforeData));
+
+// Which of kBeforeData a chunk is, or -1.
+int BeforeDataIndex(const uint8_t* type) {
+    for (int i = 0; i < kBeforeDataCount; ++i)
+        if (IsType(type, kBeforeData[i])) return i;
+    return -1;
+}
+
+bool IsNote(const uint8_t* type) {
+    for (const char* name : kNotes)
         if (IsType(type, name)) return true;
     return false;
 }
@@ -78,7 +92,8 @@ struct Header {
 bool ReadHeader(const Chunk& chunk, Header& header) {
     if (!IsType(chunk.type, "IHDR") || chunk.length != kHeaderLength) return false;
     header = {BigEndian(chunk.data), BigEndian(chunk.data + 4)};
-    return header.width != 0 && header.height != 0 &&
+    const auto sideAllowed = [](uint32_t side) { return side >= 1 && side <= kMaxSide; };
+    return sideAllowed(header.width) && sideAllowed(header.height) &&
            std::memcmp(chunk.data + 8, kPlainHeaderTail, sizeof kPlainHeaderTail) == 0;
 }
 
@@ -95,16 +110,20 @@ bool GatherPictureData(ChunkReader& reader, std::vector<uint8_t>& compressed) {
     compressed.clear();  // keeps its memory for the next picture
     Chunk chunk;
     bool dataSeen = false, dataEnded = false;
+    bool seenBeforeData[kBeforeDataCount] = {};
     while (reader.Next(chunk)) {
         if (IsType(chunk.type, "IEND")) return dataSeen;
         if (IsType(chunk.type, "IDAT")) {
             if (dataEnded) return false;
             compressed.insert(compressed.end(), chunk.data, chunk.data + chunk.length);
             dataSeen = true;
-        } else {
-            if (!LeavesPixelsAlone(chunk.type)) return false;
-            dataEnded = dataSeen;
+            continue;
         }
+        dataEnded = dataSeen;
+        if (IsNote(chunk.type)) continue;
+        const int before = BeforeDataIndex(chunk.type);
+        if (before < 0 || dataSeen || seenBeforeData[before]) return false;
+        seenBeforeData[before] = true;
     }
     return false;
 }

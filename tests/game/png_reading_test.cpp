@@ -139,14 +139,16 @@ bool ReadFromFile(const std::string& bytes, RgbPicture& picture, std::string& er
     return ReadPng(dir.File("p.png"), picture, error);
 }
 
-// The quick reader does not take the bytes, and ReadPng gives libpng's picture.
+// The quick reader does not take the bytes, and ReadPng gives libpng's
+// answer: its picture, or a refusal with its reason.
 void ExpectLeftToLibpng(const std::string& bytes) {
     PngBuffers buffers;
     EXPECT_EQ(ReadQuickly(bytes, buffers).width, 0);
+    const RgbPicture libpngs = ReadWithLibpng(bytes);
     RgbPicture read;
     std::string error;
-    ASSERT_TRUE(ReadFromFile(bytes, read, error)) << error;
-    EXPECT_EQ(read.rgb, ReadWithLibpng(bytes).rgb);
+    EXPECT_EQ(ReadFromFile(bytes, read, error), libpngs.width != 0) << error;
+    EXPECT_EQ(read.rgb, libpngs.rgb);
 }
 
 class PlainPictures : public ::testing::TestWithParam<PngKind> {};
@@ -281,6 +283,34 @@ TEST(PngReading, APictureWithoutItsEndIsLeftToLibpng) {
     std::string bytes = WritePngBytes(PngKind{"plain"});
     bytes.resize(bytes.size() - 12);
     ExpectLeftToLibpng(bytes);
+}
+
+// A chunk put into a plain picture's bytes before the chunk at `at`.
+std::string WithChunk(const std::string& bytes, size_t at, const std::string& type, const std::string& body) {
+    const std::string typed = type + body;
+    const uint32_t crc = libdeflate_crc32(0, typed.data(), typed.size());
+    std::string chunk;
+    for (int i = 0; i < 4; ++i) chunk += static_cast<char>(body.size() >> (24 - 8 * i));
+    chunk += typed;
+    for (int i = 0; i < 4; ++i) chunk += static_cast<char>(crc >> (24 - 8 * i));
+    return bytes.substr(0, at) + chunk + bytes.substr(at);
+}
+
+// Chunks the quick reader takes in their place, out of it: libpng decides.
+TEST(PngReading, ChunksOutOfTheirPlaceAreLeftToLibpng) {
+    const std::string plain = WritePngBytes(PngKind{"plain"});
+    const size_t beforeData = kSignatureBytes + kHeaderChunkBytes;
+    const size_t atEnd = plain.size() - 12;
+    const std::string palette(3 * 4, '\x40');
+    for (const std::string& bytes : {WithChunk(plain, atEnd, "PLTE", palette),
+                                     WithChunk(WithChunk(plain, beforeData, "PLTE", palette), beforeData, "PLTE", palette),
+                                     WithChunk(plain, atEnd, "sRGB", std::string(1, '\0'))}) {
+        ExpectLeftToLibpng(bytes);
+    }
+    // In their place they change nothing.
+    PngBuffers buffers;
+    const std::string placed = WithChunk(plain, beforeData, "PLTE", palette);
+    EXPECT_EQ(ReadQuickly(placed, buffers).rgb, ReadWithLibpng(plain).rgb);
 }
 
 // The point of the quick reader: the game's own pictures are all of its kind.
