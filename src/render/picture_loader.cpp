@@ -124,8 +124,9 @@ bool PictureLoader::Check(std::vector<PictureFile> files, std::string& message) 
     // instead of one decoding a big sheet alone at the end.
     order_.resize(files_.size());
     std::iota(order_.begin(), order_.end(), size_t{0});
-    std::stable_sort(order_.begin(), order_.end(), [this](size_t a, size_t b) {
-        return int64_t{files_[a].width} * files_[a].height > int64_t{files_[b].width} * files_[b].height;
+    const auto pixels = [this](size_t i) { return int64_t{files_[i].width} * files_[i].height; };
+    std::sort(order_.begin(), order_.end(), [&pixels](size_t a, size_t b) {
+        return pixels(a) != pixels(b) ? pixels(a) > pixels(b) : a < b;
     });
     for (const PictureFile& file : files_) {
         message = CheckHeader(file);
