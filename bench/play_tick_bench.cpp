@@ -54,7 +54,7 @@ struct Scene {
     int32_t score, timeTicks, timeUnits, fireCount, shotSlot, readyCount;
     Flag puffsActive, galaxyCleared;
     Random rng;
-    decltype(Surface::pixels) screen;
+    std::vector<uint16_t> screen;
 
     void Take(const MainForm& f) {
         std::memcpy(active, f.objActive, sizeof active);

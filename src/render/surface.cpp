@@ -11,13 +11,6 @@ void Surface::Resize(int32_t w, int32_t h) {
     pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
 }
 
-void Surface::ResizeToOverwrite(int32_t w, int32_t h) {
-    width = w;
-    height = h;
-    pixels.clear();
-    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-}
-
 Colour ColourFrom565(uint16_t v) {
     const uint32_t r5 = (v >> 11) & 31, g6 = (v >> 5) & 63, b5 = v & 31;
     return Rgb((r5 << 3) | (r5 >> 2), (g6 << 2) | (g6 >> 4), (b5 << 3) | (b5 >> 2));

@@ -9,43 +9,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <new>
-#include <utility>
 #include <vector>
 
 namespace quorbital {
 
-// Gives new pixels no value of their own: a picture read into a surface
-// writes every pixel anyway, and filling tens of megabytes with zeros first
-// is a fifth of reading them. Resize still fills with zeros.
-template <typename T>
-struct UnfilledAllocator : std::allocator<T> {
-    template <typename U>
-    struct rebind {
-        using other = UnfilledAllocator<U>;
-    };
-    UnfilledAllocator() = default;
-    template <typename U>
-    UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
-    template <typename U>
-    void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
-
 struct Surface {
     int32_t width = 0;
     int32_t height = 0;
-    std::vector<uint16_t, UnfilledAllocator<uint16_t>> pixels;  // width * height, rows top to bottom
+    std::vector<uint16_t> pixels;  // width * height, rows top to bottom
 
-    void Resize(int32_t w, int32_t h);  // every pixel 0 (black)
-    // Room for w x h pixels that the caller is about to write, every one.
-    void ResizeToOverwrite(int32_t w, int32_t h);
+    void Resize(int32_t w, int32_t h);
     uint16_t* Row(int32_t y) { return pixels.data() + static_cast<size_t>(y) * width; }
     const uint16_t* Row(int32_t y) const { return pixels.data() + static_cast<size_t>(y) * width; }
 };

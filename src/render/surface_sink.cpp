@@ -20,7 +20,7 @@ WITH_AVX2_COPY void RgbTo565(const uint8_t* __restrict rgb, uint16_t* __restrict
 
 }  // namespace
 
-void SurfaceSink::Begin(int32_t width, int32_t height) { surface_.ResizeToOverwrite(width, height); }
+void SurfaceSink::Begin(int32_t width, int32_t height) { surface_.Resize(width, height); }
 
 void SurfaceSink::Row(int32_t y, const uint8_t* rgb) { RgbTo565(rgb, surface_.Row(y), surface_.width); }
 
