@@ -1,6 +1,7 @@
-// The quick picture reader against libpng: every picture it takes must come
-// out exactly as libpng reads it, and every picture it leaves must still be
-// read (or refused) by libpng.
+// Reading and writing the game's pictures. The quick reader against libpng:
+// every picture it takes must come out exactly as libpng reads it, and every
+// picture it leaves must still be read (or refused) by libpng. What the game
+// writes, the quick reader takes.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -348,6 +349,40 @@ TEST(PngReading, BuffersCarryNothingFromOnePictureToTheNext) {
         ASSERT_EQ(quick.width, width);
         EXPECT_EQ(quick.rgb, ReadWithLibpng(bytes).rgb) << width;
     }
+}
+
+RgbPicture Gradient(int32_t width, int32_t height) {
+    RgbPicture picture{width, height, {}};
+    for (int32_t i = 0; i < width * height; ++i)
+        picture.rgb.insert(picture.rgb.end(), {static_cast<uint8_t>(i), static_cast<uint8_t>(i * 7), 200});
+    return picture;
+}
+
+TEST(PngWriting, WhatTheGameWritesTheQuickReaderTakesPixelForPixel) {
+    TempDir dir;
+    const RgbPicture picture = Gradient(37, 11);
+    std::string error;
+    ASSERT_TRUE(WritePng(dir.File("w.png"), picture, error)) << error;
+    PngBuffers buffers;
+    const RgbPicture quick = ReadQuickly(FileText(dir.File("w.png")), buffers);
+    EXPECT_EQ(quick.width, 37);
+    EXPECT_EQ(quick.rgb, picture.rgb);
+}
+
+// A write that fails part way (here the file may not grow beyond 1 KB, as on
+// a full disk) says why and leaves no half-written picture behind.
+TEST(PngWriting, AFailedWriteSaysWhyAndLeavesNoFile) {
+    TempDir dir;
+    std::string error;
+    {
+        const FileSizeLimit limit(1024);
+        EXPECT_FALSE(WritePng(dir.File("big.png"), Gradient(400, 300), error));
+    }
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.File("big.png")));
+    error.clear();
+    EXPECT_FALSE(WritePng(dir.File("no-such-folder/x.png"), Gradient(4, 4), error));
+    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace
