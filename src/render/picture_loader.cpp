@@ -1,11 +1,6 @@
 #include "render/picture_loader.h"
 
-#include <png.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -14,7 +9,6 @@
 #include "render/png_file.h"
 #include "render/png_rgb8_reader.h"
 #include "render/surface_sink.h"
-#include "storage/regular_file.h"
 
 namespace quorbital {
 
@@ -71,30 +65,10 @@ std::string Unusable(const PictureFile& file, const std::string& why) {
            " pixels; building the game again (./scripts/play) writes it anew.";
 }
 
-// Reads only the header: "" when the file is a PNG picture of the right size.
-// The file is opened as every file the game reads: never waiting on a FIFO.
+// "" when the file is a PNG picture of the right size, from its header alone.
 std::string CheckHeader(const PictureFile& file) {
-    uint64_t bytes = 0;
     std::string error;
-    const int fd = OpenRegularFile(file.path, bytes, error);
-    if (fd < 0) return Unusable(file, error);
-    FILE* stream = fdopen(fd, "rb");
-    if (!stream) {
-        close(fd);
-        return Unusable(file, std::strerror(errno));
-    }
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    std::string problem;
-    if (!png_image_begin_read_from_stdio(&image, stream)) {
-        problem = Unusable(file, image.message[0] ? image.message : "not a PNG picture");
-    } else if (static_cast<int32_t>(image.width) != file.width || static_cast<int32_t>(image.height) != file.height) {
-        problem = Unusable(file, "it is " + std::to_string(image.width) + " x " + std::to_string(image.height) + " pixels");
-    }
-    png_image_free(&image);
-    std::fclose(stream);
-    return problem;
+    return CheckPngHeader(file.path, {file.width, file.height}, error) ? "" : Unusable(file, error);
 }
 
 std::string Decode(const PictureFile& file, PngBuffers& buffers) {

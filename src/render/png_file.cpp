@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "render/png_rgb8_reader.h"
 #include "storage/regular_file.h"
@@ -31,35 +32,47 @@ bool ReadQuickly(int fd, uint64_t size, const PictureSize* expected, RgbRowSink&
     return decoded;
 }
 
-struct FileCloser {
-    FILE* file;
-    ~FileCloser() {
-        if (file) std::fclose(file);
-    }
+struct CloseFile {
+    void operator()(FILE* file) const { std::fclose(file); }
 };
+using FileStream = std::unique_ptr<FILE, CloseFile>;
 
-// Any PNG, through libpng's own conversions, from the start of the file.
-bool ReadWithLibpng(int fd, RgbRowSink& out, std::string& error, const PictureSize* expected) {
-    FileCloser closer{fdopen(fd, "rb")};
-    if (!closer.file) {
-        error = std::strerror(errno);
-        close(fd);
-        return false;
-    }
-    png_image image;
+// libpng's reading of a file's header, from the start of the file, with its
+// size checked before any pixel memory is taken: a few bytes of file can
+// declare gigabytes of picture. False with the reason; the picture and the
+// file are let go of either way by their owners.
+bool BeginWithLibpng(FILE* file, png_image& image, const PictureSize* expected, std::string& error) {
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_stdio(&image, closer.file)) {
+    if (!png_image_begin_read_from_stdio(&image, file)) {
         error = image.message[0] ? image.message : "not a PNG picture";
         return false;
     }
-    // The header's size is checked before any pixel memory is taken: a few
-    // bytes of file can declare gigabytes of picture.
     const bool wrongSize = expected ? image.width != static_cast<png_uint_32>(expected->width) ||
                                           image.height != static_cast<png_uint_32>(expected->height)
                                     : uint64_t{image.width} * image.height > kMaxPixels;
-    if (wrongSize) {
-        error = "it is " + std::to_string(image.width) + " x " + std::to_string(image.height) + " pixels";
+    if (!wrongSize) return true;
+    error = "it is " + std::to_string(image.width) + " x " + std::to_string(image.height) + " pixels";
+    return false;
+}
+
+// The descriptor as a stream that closes it; null with the reason, the
+// descriptor closed, when that fails.
+FileStream StreamOf(int fd, std::string& error) {
+    FileStream stream(fdopen(fd, "rb"));
+    if (!stream) {
+        error = std::strerror(errno);
+        close(fd);
+    }
+    return stream;
+}
+
+// Any PNG, through libpng's own conversions, from the start of the file.
+bool ReadWithLibpng(int fd, RgbRowSink& out, std::string& error, const PictureSize* expected) {
+    const FileStream stream = StreamOf(fd, error);
+    if (!stream) return false;
+    png_image image;
+    if (!BeginWithLibpng(stream.get(), image, expected, error)) {
         png_image_free(&image);
         return false;
     }
@@ -89,6 +102,18 @@ bool ReadPng(const std::string& path, RgbRowSink& out, std::string& error, const
         return true;
     }
     return ReadWithLibpng(fd, out, error, expected);
+}
+
+bool CheckPngHeader(const std::string& path, const PictureSize& expected, std::string& error) {
+    uint64_t size = 0;
+    const int fd = OpenRegularFile(path, size, error);
+    if (fd < 0) return false;
+    const FileStream stream = StreamOf(fd, error);
+    if (!stream) return false;
+    png_image image;
+    const bool usable = BeginWithLibpng(stream.get(), image, &expected, error);
+    png_image_free(&image);
+    return usable;
 }
 
 void RgbPictureSink::Begin(int32_t width, int32_t height) {

@@ -52,6 +52,10 @@ bool ReadPng(const std::string& path, RgbPicture& out, std::string& error, const
 bool ReadPng(const std::string& path, RgbRowSink& out, std::string& error, const PictureSize* expected = nullptr,
              PngBuffers* buffers = nullptr);
 
+// Reads only the header: true when the file is a PNG picture of the expected
+// size, else false with the reason ReadPng would give. Nothing is decoded.
+bool CheckPngHeader(const std::string& path, const PictureSize& expected, std::string& error);
+
 // Writes an 8-bit RGB picture as PNG; false with a reason in error on failure.
 bool WritePng(const std::string& path, const RgbPicture& picture, std::string& error);
 

@@ -20,10 +20,6 @@ bool IsEnter(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTE
 
 }  // namespace
 
-void SdlPlatform::QueueKey(int32_t key) {
-    if (key >= 0 && queueCount_ < kQueueSize) queue_[(queueHead_ + queueCount_++) % kQueueSize] = key;
-}
-
 bool SdlPlatform::HandleDesktopEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN: {

@@ -299,14 +299,11 @@ bool SdlPlatform::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) quitRequested_ = true;
         if (HandleDesktopEvent(event) || HandleVolumeKey(event) || gamepads_.HandleEvent(event)) continue;
-        if (event.type == SDL_KEYDOWN) {
-            const int32_t key = GameKeyFromSdl(event.key.keysym);
-            if (key >= 0 && queueCount_ < kQueueSize) queue_[(queueHead_ + queueCount_++) % kQueueSize] = key;
-        }
+        if (event.type == SDL_KEYDOWN) QueueKey(GameKeyFromSdl(event.key.keysym));
     }
     int32_t presses[GamepadInput::kMaxPresses];
     const int count = gamepads_.Poll(presses);
-    for (int i = 0; i < count && queueCount_ < kQueueSize; ++i) queue_[(queueHead_ + queueCount_++) % kQueueSize] = presses[i];
+    for (int i = 0; i < count; ++i) QueueKey(presses[i]);
     return !quitRequested_;
 }
 
@@ -317,6 +314,11 @@ const char* SdlPlatform::RendererName() {
     if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "no renderer";
     rendererName_ = std::string("renderer ") + info.name;
     return rendererName_.c_str();
+}
+
+// Keys beyond the queue's room are dropped, as a full keyboard buffer drops them.
+void SdlPlatform::QueueKey(int32_t key) {
+    if (key >= 0 && queueCount_ < kQueueSize) queue_[(queueHead_ + queueCount_++) % kQueueSize] = key;
 }
 
 bool SdlPlatform::NextKeyDown(int32_t& key) {
