@@ -118,6 +118,7 @@ public:
     // Frame pacing (app/frame_pacing.cpp).
     void WaitSeconds(double seconds);
     void ShowFrameInWait(double seconds);  // shows picDES at the start of the wait
+    void WaitFrom(int64_t start, double seconds);
     // Keyboard (app/keyboard.cpp).
     int32_t ReadTurnKeys(int32_t& dir);
     int32_t ReadThrustKeys();

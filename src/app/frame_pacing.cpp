@@ -10,14 +10,7 @@ namespace quorbital {
 // sleeps on the monotonic clock until just before the deadline and spins for
 // the rest, so the wait is as exact as a busy loop without burning a core.
 // No events are handled meanwhile.
-void MainForm::WaitSeconds(double seconds) {
-    waitElapsed = 0;
-    perfStart = platform.ClockNow();
-    const int64_t deadline = perfStart + static_cast<int64_t>(std::ceil(seconds * static_cast<double>(perfFreq)));
-    platform.WaitUntil(deadline);
-    perfNow = platform.ClockNow();
-    waitElapsed = static_cast<double>(perfNow - perfStart) / static_cast<double>(perfFreq);
-}
+void MainForm::WaitSeconds(double seconds) { WaitFrom(platform.ClockNow(), seconds); }
 
 // The wait of a tick, with the frame shown inside it: the wait starts when
 // the tick reaches it, the frame goes to the screen at once, and only the
@@ -25,15 +18,21 @@ void MainForm::WaitSeconds(double seconds) {
 // game's work, so it no longer lengthens the tick; a tick's own work still
 // does. When showing takes the whole wait or longer, nothing more is waited.
 void MainForm::ShowFrameInWait(double seconds) {
-    waitElapsed = 0;
-    perfStart = platform.ClockNow();
-    const int64_t deadline = perfStart + static_cast<int64_t>(std::ceil(seconds * static_cast<double>(perfFreq)));
+    const int64_t start = platform.ClockNow();
     Refresh();
     const int64_t shown = platform.ClockNow();
+    WaitFrom(start, seconds);
+    if (PaceStats* pace = platform.Pace()) pace->Waited(perfNow - shown);
+}
+
+// Returns once `seconds` have passed since the clock count `start`.
+void MainForm::WaitFrom(int64_t start, double seconds) {
+    waitElapsed = 0;
+    perfStart = start;
+    const int64_t deadline = perfStart + static_cast<int64_t>(std::ceil(seconds * static_cast<double>(perfFreq)));
     platform.WaitUntil(deadline);
     perfNow = platform.ClockNow();
     waitElapsed = static_cast<double>(perfNow - perfStart) / static_cast<double>(perfFreq);
-    if (PaceStats* pace = platform.Pace()) pace->Waited(perfNow - shown);
 }
 
 }  // namespace quorbital
