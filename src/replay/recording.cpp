@@ -7,6 +7,7 @@
 #include "replay/replay_files.h"
 #include "runner/replay_commands.h"
 #include "runner/runner.h"
+#include "storage/file_replace.h"
 
 namespace quorbital {
 
@@ -39,12 +40,11 @@ bool Save(const std::string& path, const Recorder& recorder, const ReplayStart& 
         std::fprintf(stderr, "quorbital: the game was too long to keep as a replay\n");
         return false;
     }
-    std::string error;
-    if (!WriteFileAtomically(path, recorder.Script(start, comments), error)) {
-        std::fprintf(stderr, "quorbital: the replay was not kept: %s\n", error.c_str());
-        return false;
-    }
-    return true;
+    const SaveResult saved = ReplaceFile(path, recorder.Script(start, comments));
+    if (!saved.saved)
+        std::fprintf(stderr, "quorbital: the replay was not kept: cannot write %s: %s\n", path.c_str(),
+                     saved.reason.c_str());
+    return saved.saved;
 }
 
 // The live loop's events, recorded. A segment is what one file will hold:

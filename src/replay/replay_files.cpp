@@ -1,14 +1,8 @@
 #include "replay/replay_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -26,33 +20,6 @@ constexpr int32_t kLastGalaxy = 10;
 constexpr size_t kTimeLength = 19;  // "2026-12-12_21-03-55"
 
 }  // namespace
-
-bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error) {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const char* data = text.data();
-    size_t left = text.size();
-    bool ok = true;
-    while (ok && left > 0) {
-        const ssize_t n = write(fd, data, left);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) data += n, left -= static_cast<size_t>(n);
-    }
-    const int saved = errno;
-    ok = ok && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        error = "cannot write " + path + ": " + std::strerror(saved ? saved : errno);
-        std::remove(temporary.c_str());
-    }
-    return ok;
-}
 
 std::string ReplaysFolder() {
     const std::string base = DataHome();

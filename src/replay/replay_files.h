@@ -11,10 +11,6 @@ namespace quorbital {
 
 constexpr int kKeptRecentGames = 10;
 
-// Writes a new file beside the old one and renames it over it, so a reader
-// sees the old file or the new one, never half of one.
-bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error);
-
 // $XDG_DATA_HOME/quorbital/replays (a relative XDG_DATA_HOME is ignored),
 // by default ~/.local/share/quorbital/replays. Not created here.
 std::string ReplaysFolder();

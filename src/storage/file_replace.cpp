@@ -59,6 +59,8 @@ mode_t NewFileMode() {
     return kNewFileMode & ~mask;
 }
 
+SaveResult Replace(const std::string& path, const uint8_t* head, size_t size, bool keepTail);
+
 // Renames without ever replacing an existing file.
 bool RenameNoReplace(const std::string& from, const std::string& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
@@ -86,6 +88,18 @@ std::string FollowLinks(const std::string& path) {
 }
 
 SaveResult ReplaceFileHead(const std::string& path, const uint8_t* head, size_t size) {
+    return Replace(path, head, size, true);
+}
+
+SaveResult ReplaceFile(const std::string& path, const std::string& content) {
+    return Replace(path, reinterpret_cast<const uint8_t*>(content.data()), content.size(), false);
+}
+
+namespace {
+
+// The one way files are replaced: the new content (and, with keepTail, what
+// the old file held beyond it) written beside the target, then renamed over it.
+SaveResult Replace(const std::string& path, const uint8_t* head, size_t size, bool keepTail) {
     SaveResult result{false, ""};
     const std::string target = FollowLinks(path);
 
@@ -113,7 +127,7 @@ SaveResult ReplaceFileHead(const std::string& path, const uint8_t* head, size_t 
         return result;
     }
     bool ok = WriteAll(fd, head, size);
-    if (ok && old >= 0 && oldSize > size) ok = CopyTail(old, fd, size);
+    if (ok && keepTail && old >= 0 && oldSize > size) ok = CopyTail(old, fd, size);
     if (ok) {
         if (old >= 0) {
             ok = fchmod(fd, oldInfo.st_mode & 07777) == 0;
@@ -148,6 +162,8 @@ SaveResult ReplaceFileHead(const std::string& path, const uint8_t* head, size_t 
     result.saved = true;
     return result;
 }
+
+}  // namespace
 
 bool MoveAside(const std::string& path, std::string& movedTo) {
     const std::string target = FollowLinks(path);

@@ -23,6 +23,10 @@ std::string FollowLinks(const std::string& path);
 // left behind, and the result says why in the system's words.
 SaveResult ReplaceFileHead(const std::string& path, const uint8_t* head, size_t size);
 
+// Writes content as the whole new content of path (links followed), the
+// same way: permissions kept, nothing lost on failure, the reason said.
+SaveResult ReplaceFile(const std::string& path, const std::string& content);
+
 // Moves a damaged file aside as path.bad, or path.bad.1, path.bad.2, ... when
 // earlier ones are there: none is ever overwritten. False when it could not.
 bool MoveAside(const std::string& path, std::string& movedTo);

@@ -1,7 +1,6 @@
 #include "storage/settings_file.h"
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -11,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "storage/file_replace.h"
 #include "storage/regular_file.h"
 #include "storage/xdg_dirs.h"
 
@@ -173,24 +173,9 @@ bool SaveSettings(const std::string& path, const Settings& settings, std::string
     const std::filesystem::path target(path);
     std::error_code ignored;
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ignored);
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        message = "quorbital: cannot save the settings in " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const std::string text = FormatSettings(settings);
-    bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    int error = ok ? 0 : errno;
-    if (ok && fsync(fd) != 0) ok = false, error = errno;
-    if (close(fd) != 0 && ok) ok = false, error = errno;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false, error = errno;
-    if (!ok) {
-        unlink(temporary.c_str());
-        message = "quorbital: cannot save the settings in " + path + ": " +
-                  std::strerror(error != 0 ? error : EIO);
-    }
-    return ok;
+    const SaveResult saved = ReplaceFile(path, FormatSettings(settings));
+    if (!saved.saved) message = "quorbital: cannot save the settings in " + path + ": " + saved.reason;
+    return saved.saved;
 }
 
 SettingsStore::SettingsStore(std::string path) : path_(std::move(path)) {
