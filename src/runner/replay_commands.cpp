@@ -44,13 +44,7 @@ std::string ParseReplayCommand(const std::string& op, const std::vector<std::str
     const size_t args = w.size() - 1;
     if (op == "hold") {
         cmd.op = ScriptOp::Hold;
-        if (args == 0) return "'hold' needs at least one key";
-        for (size_t i = 1; i < w.size(); ++i) {
-            int32_t key;
-            if (!ParseKey(w[i], key)) return "unknown key '" + w[i] + "'";
-            cmd.keys.push_back(key);
-        }
-        return "";
+        return ParseKeyList(op, w, cmd.keys);
     }
     if (op == "check") {
         cmd.op = ScriptOp::Check;

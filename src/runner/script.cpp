@@ -87,13 +87,7 @@ bool OneOf(const std::string& name, const char* const (&names)[N]) {
 std::string ParseKeys(const Words& w, ScriptCommand& cmd) {
     const std::string op = Lower(w[0]);
     cmd.op = op == "down" ? ScriptOp::Down : op == "up" ? ScriptOp::Up : ScriptOp::Tap;
-    if (w.size() == 1) return "'" + op + "' needs at least one key";
-    for (size_t i = 1; i < w.size(); ++i) {
-        int32_t key;
-        if (!ParseKey(w[i], key)) return "unknown key '" + w[i] + "'";
-        cmd.keys.push_back(key);
-    }
-    return "";
+    return ParseKeyList(op, w, cmd.keys);
 }
 
 std::string ParseSeed(const Words& w, ScriptCommand& cmd) {
@@ -214,6 +208,16 @@ Words SplitWords(const std::string& line) {
 }
 
 }  // namespace
+
+std::string ParseKeyList(const std::string& op, const Words& words, std::vector<int32_t>& keys) {
+    if (words.size() == 1) return "'" + op + "' needs at least one key";
+    for (size_t i = 1; i < words.size(); ++i) {
+        int32_t key;
+        if (!ParseKey(words[i], key)) return "unknown key '" + words[i] + "'";
+        keys.push_back(key);
+    }
+    return "";
+}
 
 bool ParseKey(const std::string& word, int32_t& key) {
     const std::string w = Lower(word);

@@ -33,6 +33,10 @@ uint32_t StartUpSeed(const Script& script);
 // A key's name as scripts write it ("left", "a", "7", ...) to its game key code.
 bool ParseKey(const std::string& word, int32_t& key);
 
+// The keys a command line names after its command `op`: "" with them in
+// keys, or what is wrong (none, or one that is not a key).
+std::string ParseKeyList(const std::string& op, const std::vector<std::string>& words, std::vector<int32_t>& keys);
+
 // A whole number as scripts write it: decimal digits with an optional minus
 // sign and nothing else (no plus, no hex, no bytes after it).
 bool ParseWholeNumber(const std::string& word, int64_t& value);
